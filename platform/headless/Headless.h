@@ -1,0 +1,68 @@
+// The headless back end: input from a script, virtual time, logs of delays and tones.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "../Keyboard.h"
+#include "../Machine.h"
+
+namespace Platform {
+
+struct LogEntry {
+  enum Kind { Delay, Tone, NoTone } kind;
+  long long at;  // virtual milliseconds since power-on
+  int value;     // milliseconds for Delay, hertz for Tone, 0 for NoTone
+  bool operator==(const LogEntry&) const = default;
+};
+
+class Headless : public Backend {
+ public:
+  // Script building; events are delivered in order, one each time the program polls for input
+  // with nothing pending.
+  Headless& Key(std::uint8_t ch);
+  Headless& Scan(std::uint8_t scan);  // an extended key: 0, then the scan code
+  Headless& Stroke(KeyStroke key);
+  Headless& Text(std::string_view text);
+  Headless& MouseBy(int dxCells, int dyCells);
+  Headless& MouseToCell(int column, int row);  // as a terminal reports it
+  Headless& Buttons(bool left, bool right);
+  Headless& Click(bool left = true);  // press, then release
+  Headless& Wait(int ms);             // nothing happens for ms of virtual time
+
+  // Called once each time the program begins to wait for input with nothing pending.
+  std::function<void()> onInputWait;
+
+  long long Now() const { return now_; }
+  const std::vector<LogEntry>& Log() const { return log_; }
+  std::vector<int> Delays() const;  // the milliseconds of every Delay, in order
+  void ClearLog() { log_.clear(); }
+  bool ScriptSpent() const { return script_.empty(); }
+  int Presents() const { return presents_; }
+
+  void Present() override { ++presents_; }
+  void AwaitInput() override;
+  void Delay(int ms) override;
+  void Tone(int hz) override;
+  void NoTone() override;
+
+ private:
+  struct Event {
+    enum Kind { Stroke, MoveBy, ToCell, Buttons, Wait } kind;
+    KeyStroke key{};
+    int a = 0, b = 0;
+  };
+  Headless& Add(Event e);
+
+  std::deque<Event> script_;
+  long long now_ = 0;
+  long long waitUntil_ = -1;  // end of the Wait at the head of the script, once reached
+  bool waiting_ = false;      // the hook ran for the present wait
+  int presents_ = 0;
+  std::vector<LogEntry> log_;
+};
+
+}  // namespace Platform
