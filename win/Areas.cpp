@@ -1,0 +1,42 @@
+// Attribute painting, fills, and the rectangle copies that windows and forms use.
+#include "FastVRK.h"
+#include "WinInternal.h"
+#include "WinVRK.h"
+
+namespace WinVRK {
+
+// A rectangle with X1 > X2 or Y1 > Y2 is empty: these paint and copy nothing, so reversed
+// corners can never turn into a run of up to 255 cells across the screen.
+
+void ColorArea(int x1, int y1, int x2, int y2, int f, int b) {
+  x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
+  if (x1 > x2) return;
+  const std::uint8_t a = FastVRK::Attr(f, b);
+  for (int row = y1; row <= y2; ++row) WriteAttrRun(x1, row, a, x2 - x1 + 1);
+}
+
+void FillArea(int x1, int y1, int x2, int y2, int f, int b, char ch) {
+  x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
+  if (x1 > x2) return;
+  ColorArea(x1, y1, x2, y2, f, b);
+  const std::string run = FastVRK::RepeatChar(x2 - x1 + 1, ch);
+  for (int row = y1; row <= y2; ++row) FastVRK::PlainWrite(x1, row, run);
+}
+
+void SaveArea(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
+  x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
+  const int w = x2 - x1 + 1;
+  if (w <= 0) return;
+  for (int row = y1; row <= y2; ++row)
+    MoveFromScreen(CellOffset(x1, row), buffer + (row - y1) * w * 2, w);
+}
+
+void RestoreArea(int x1, int y1, int x2, int y2, const std::uint8_t* buffer) {
+  x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
+  const int w = x2 - x1 + 1;
+  if (w <= 0) return;
+  for (int row = y1; row <= y2; ++row)
+    MoveToScreen(buffer + (row - y1) * w * 2, CellOffset(x1, row), w);
+}
+
+}  // namespace WinVRK

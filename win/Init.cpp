@@ -1,0 +1,11 @@
+#include "WinInternal.h"
+#include "WinVRK.h"
+
+namespace WinVRK {
+
+void Init() {
+  EmptySlots();
+  CloseWindows();
+}
+
+}  // namespace WinVRK
