@@ -18,8 +18,13 @@ constexpr int DosNoMoreFiles = 18;
 
 // Attribute bits.
 enum : std::uint8_t {
-  ReadOnlyAttr = 1, HiddenAttr = 2, SysFileAttr = 4, VolumeIdAttr = 8, DirectoryAttr = 16,
-  ArchiveAttr = 32, AnyFileAttr = 63
+  ReadOnlyAttr = 1,
+  HiddenAttr = 2,
+  SysFileAttr = 4,
+  VolumeIdAttr = 8,
+  DirectoryAttr = 16,
+  ArchiveAttr = 32,
+  AnyFileAttr = 63
 };
 
 struct SearchState;  // the search in progress, owned by the SearchRec

@@ -29,7 +29,9 @@ class HeapCharge {
 
  private:
   explicit HeapCharge(std::size_t bytes) : bytes_(bytes) {}
+  void Release();
   std::size_t bytes_ = 0;
+  unsigned generation_ = 0;  // the power-on the charge was taken under
 };
 
 // A zeroed byte buffer charged to the budget.

@@ -30,7 +30,7 @@ class Headless : public Backend {
   Headless& MouseBy(int dxCells, int dyCells);
   Headless& MouseToCell(int column, int row);  // as a terminal reports it
   Headless& Buttons(bool left, bool right);
-  Headless& Click(bool left = true);  // press, then release
+  Headless& Click(bool left = true);  // press and release; the driver reports the press once
   Headless& Wait(int ms);             // nothing happens for ms of virtual time
 
   // Called once each time the program begins to wait for input with nothing pending.
@@ -51,11 +51,12 @@ class Headless : public Backend {
 
  private:
   struct Event {
-    enum Kind { Stroke, MoveBy, ToCell, Buttons, Wait } kind;
+    enum Kind { Stroke, MoveBy, ToCell, Buttons, Click, Wait } kind;
     KeyStroke key{};
     int a = 0, b = 0;
   };
   Headless& Add(Event e);
+  void Deliver(const Event& e);
 
   std::deque<Event> script_;
   long long now_ = 0;

@@ -47,6 +47,8 @@ void MachineTest::PowerOn(const Platform::MachineConfig& config) {
   Platform::StartConsole();
 }
 
-std::string RowText(int row, int x, int count) { return Platform::RawRow(row).substr(x - 1, count); }
+std::string RowText(int row, int x, int count) {
+  return Platform::RawRow(row).substr(x - 1, count);
+}
 
 }  // namespace VrkTest

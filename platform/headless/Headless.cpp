@@ -1,0 +1,123 @@
+#include "Headless.h"
+
+#include <algorithm>
+
+#include "../Keyboard.h"
+#include "../Mouse.h"
+
+namespace Platform {
+
+namespace {
+// Virtual time that passes each time the program polls for input with nothing pending, as
+// the terminal back end blocks for a few milliseconds.
+constexpr int PollQuantumMs = 5;
+}  // namespace
+
+Headless& Headless::Add(Event e) {
+  script_.push_back(e);
+  return *this;
+}
+
+Headless& Headless::Key(std::uint8_t ch) {
+  return Stroke({ch, 0});
+}
+Headless& Headless::Scan(std::uint8_t scan) {
+  return Stroke({0, scan});
+}
+Headless& Headless::Stroke(KeyStroke key) {
+  return Add({Event::Stroke, key});
+}
+
+Headless& Headless::Text(std::string_view text) {
+  for (char c : text) Key(static_cast<std::uint8_t>(c));
+  return *this;
+}
+
+Headless& Headless::MouseBy(int dxCells, int dyCells) {
+  return Add({Event::MoveBy, {}, dxCells, dyCells});
+}
+
+Headless& Headless::MouseToCell(int column, int row) {
+  return Add({Event::ToCell, {}, column, row});
+}
+
+Headless& Headless::Buttons(bool left, bool right) {
+  return Add({Event::Buttons, {}, left, right});
+}
+
+Headless& Headless::Click(bool left) {
+  return Add({Event::Click, {}, left, !left});
+}
+
+Headless& Headless::Wait(int ms) {
+  return Add({Event::Wait, {}, ms});
+}
+
+std::vector<int> Headless::Delays() const {
+  std::vector<int> delays;
+  for (const LogEntry& e : log_)
+    if (e.kind == LogEntry::Delay) delays.push_back(e.value);
+  return delays;
+}
+
+void Headless::Deliver(const Event& e) {
+  switch (e.kind) {
+    case Event::Stroke:
+      PushKey(e.key);
+      break;
+    case Event::MoveBy:
+      MouseMoveBy(e.a * 8, e.b * 8);
+      break;
+    case Event::ToCell:
+      MouseReportCell(e.a, e.b);
+      break;
+    case Event::Buttons:
+      MouseButtons(e.a, e.b);
+      break;
+    case Event::Click:
+      MouseButtons(e.a, e.b);
+      MouseButtons(false, false);
+      break;
+    case Event::Wait:
+      break;
+  }
+}
+
+void Headless::AwaitInput() {
+  if (!waiting_) {
+    waiting_ = true;
+    if (onInputWait) onInputWait();
+  }
+  while (!script_.empty()) {
+    Event e = script_.front();
+    if (e.kind == Event::Wait) {
+      if (waitUntil_ < 0) waitUntil_ = now_ + e.a;
+      if (now_ < waitUntil_) {
+        now_ = std::min(waitUntil_, now_ + PollQuantumMs);
+        return;
+      }
+      waitUntil_ = -1;
+      script_.pop_front();
+      continue;
+    }
+    script_.pop_front();
+    Deliver(e);
+    waiting_ = false;
+    return;
+  }
+  throw InputExhausted{};
+}
+
+void Headless::Delay(int ms) {
+  log_.push_back({LogEntry::Delay, now_, ms});
+  now_ += std::max(ms, 0);
+}
+
+void Headless::Tone(int hz) {
+  log_.push_back({LogEntry::Tone, now_, hz});
+}
+void Headless::NoTone() {
+  log_.push_back({LogEntry::NoTone, now_, 0});
+}
+
+}  // namespace Platform
