@@ -3,13 +3,8 @@
 
 namespace Demo {
 
-void ExplainPage() {}
-void ScreenWritingPage() {}
-void WindowPage() {}
 void MenuPage() {}
 void InputFormPage() {}
 void DirectoryPage() {}
-void DocumentationPage() {}
-void SummaryPage() {}
 
 }  // namespace Demo
