@@ -15,7 +15,13 @@ constexpr std::uint16_t ColorSegment = 0xB800;
 constexpr std::uint16_t MonoSegment = 0xB000;
 
 // Adapter codes of AdapterType.
-enum : std::uint8_t { MonoAdapter = 0, CGAAdapter = 1, EGAAdapter = 2, MCGAAdapter = 3, VGAAdapter = 4 };
+enum : std::uint8_t {
+  MonoAdapter = 0,
+  CGAAdapter = 1,
+  EGAAdapter = 2,
+  MCGAAdapter = 3,
+  VGAAdapter = 4
+};
 
 // $B000 in BIOS mode 7, else $B800: the system's colour/monochrome flag.
 extern std::uint16_t VideoSegment;
