@@ -1,0 +1,108 @@
+// Drawing a validated menu: area, shadow, border, headings and picks.
+#include <algorithm>
+#include <cstdint>
+
+#include "FastVRK.h"
+#include "MenuParts.h"
+#include "WinVRK.h"
+
+namespace MenuVRK {
+
+namespace {
+
+constexpr int LastRow = 25;
+constexpr char Blank = ' ';
+constexpr char UpperHalfBlock = static_cast<char>(223);
+constexpr char RuleChar = static_cast<char>(196);
+constexpr char PointerMark = static_cast<char>(16);
+
+bool HasShadowColumn(const MenuRecord& menu) {
+  return Shadowed(menu) && menu.TopX > 1;
+}
+
+// The window reaches one row below the box, so that the shadow row is saved too. A shadow
+// column is taken in as well; its top cell is not part of the menu and is put back at once.
+void OpenWindow(const MenuRecord& menu, const MenuLayout& layout) {
+  const int x = menu.TopX;
+  const int top = std::min<int>(menu.TopY, LastRow);
+  const int bottom = std::min(layout.Y2 + 1, LastRow);
+  if (!HasShadowColumn(menu)) {
+    WinVRK::MakeWindow(x, top, layout.X2, bottom, menu.LoFore, menu.LoBack, 0);
+    return;
+  }
+  std::uint8_t corner[2];
+  WinVRK::SaveArea(x - 1, top, x - 1, top, corner);
+  WinVRK::MakeWindow(x - 1, top, layout.X2, bottom, menu.LoFore, menu.LoBack, 0);
+  WinVRK::RestoreArea(x - 1, top, x - 1, top, corner);
+}
+
+void DrawArea(const MenuRecord& menu, const MenuLayout& layout, bool remove) {
+  if (remove)
+    OpenWindow(menu, layout);
+  else
+    FastVRK::ClearText(menu.TopX, menu.TopY, layout.X2, layout.Y2, menu.LoFore, menu.LoBack);
+}
+
+void DrawShadow(const MenuRecord& menu, const MenuLayout& layout) {
+  if (!HasShadowColumn(menu)) return;
+  const int x = menu.TopX, y = menu.TopY;
+  const std::string blank(1, Blank);
+  for (int row = y + 1; row <= layout.Y2 + 1; ++row)
+    FastVRK::WriteAT(x - 1, row, menu.LoFore, 0, blank);
+  FastVRK::WriteAT(x, layout.Y2 + 1, menu.LoFore, 0, FastVRK::RepeatChar(layout.X2 - x - 1, Blank));
+}
+
+void DrawBorder(const MenuRecord& menu, const MenuLayout& layout) {
+  const int x = menu.TopX, y = menu.TopY;
+  if (menu.BoxType >= 1 && menu.BoxType <= 4) {
+    FastVRK::Box(x, y, layout.X2, layout.Y2, menu.BoxFore, menu.LoBack, menu.BoxType);
+  } else if (menu.BoxType == 5) {
+    // Without headings the rule falls on the top row and replaces the edge.
+    const int width = layout.X2 - x + 1;
+    FastVRK::WriteAT(x, y, menu.BoxFore, menu.LoBack, FastVRK::RepeatChar(width, UpperHalfBlock));
+    FastVRK::WriteAT(x, y + layout.HeadLines - 1, menu.BoxFore, menu.LoBack,
+                     FastVRK::RepeatChar(width, RuleChar));
+  } else if (menu.BoxType >= 6) {
+    FastVRK::Box(x, y, layout.X2, layout.Y2, menu.BoxFore, menu.LoBack, menu.BoxType - 5);
+  }
+}
+
+void DrawHeadings(const MenuRecord& menu, const MenuLayout& layout) {
+  int row = menu.TopY + (menu.BoxType > 0 ? 1 : 0);
+  for (const std::string* heading : {&menu.Heading1, &menu.Heading2}) {
+    if (heading->empty()) continue;
+    FastVRK::WriteBetween(menu.TopX, layout.X2, row, menu.HiFore, menu.LoBack, *heading);
+    ++row;
+  }
+}
+
+}  // namespace
+
+void DrawPick(const MenuRecord& menu, const MenuLayout& layout, int pick, bool highlighted) {
+  const int perLine = menu.PicksPerLine;
+  int col = pick % perLine;
+  const int row = menu.TopY + pick / perLine + (col != 0 ? 1 : 0) + layout.HeadLines -
+                  (menu.BoxType == 0 ? 1 : 0);
+  if (col == 0) col = perLine;
+  const int x =
+      menu.TopX + menu.Gap + (layout.MaxLen + 1) * (col - 1) + 1 + (menu.BoxType > 0 ? 1 : 0);
+  const std::string& text = menu.PickText[pick];
+  if (highlighted) {
+    FastVRK::WriteAT(x, row, menu.HiFore, menu.HiBack, text);
+    FastVRK::WriteAT(x - 1, row, menu.BoxFore, menu.HiBack, std::string(1, PointerMark));
+  } else {
+    FastVRK::WriteAT(x, row, menu.LoFore, menu.LoBack, text);
+    FastVRK::WriteAT(x - 1, row, menu.LoFore, menu.LoBack, std::string(1, Blank));
+  }
+}
+
+void DrawMenu(const MenuRecord& menu, const MenuLayout& layout, bool remove, int pick) {
+  DrawArea(menu, layout, remove);
+  DrawShadow(menu, layout);
+  DrawBorder(menu, layout);
+  DrawHeadings(menu, layout);
+  for (int p = 1; p <= menu.TotalPicks; ++p) DrawPick(menu, layout, p, false);
+  if (menu.TotalPicks > 0) DrawPick(menu, layout, pick, true);
+}
+
+}  // namespace MenuVRK
