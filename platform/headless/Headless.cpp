@@ -91,16 +91,17 @@ void Headless::AwaitInput() {
   while (!script_.empty()) {
     Event e = script_.front();
     if (e.kind == Event::Wait) {
-      if (waitUntil_ < 0) waitUntil_ = now_ + e.a;
-      if (now_ < waitUntil_) {
-        now_ = std::min(waitUntil_, now_ + PollQuantumMs);
+      long long until = lastEvent_ + e.a;
+      if (now_ < until) {
+        now_ = std::min(until, now_ + PollQuantumMs);
         return;
       }
-      waitUntil_ = -1;
+      lastEvent_ = until;
       script_.pop_front();
       continue;
     }
     script_.pop_front();
+    lastEvent_ = now_;
     Deliver(e);
     waiting_ = false;
     return;

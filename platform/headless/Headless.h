@@ -31,7 +31,7 @@ class Headless : public Backend {
   Headless& MouseToCell(int column, int row);  // as a terminal reports it
   Headless& Buttons(bool left, bool right);
   Headless& Click(bool left = true);  // press and release; the driver reports the press once
-  Headless& Wait(int ms);             // nothing happens for ms of virtual time
+  Headless& Wait(int ms);  // the next event comes ms of virtual time after the one before
 
   // Called once each time the program begins to wait for input with nothing pending.
   std::function<void()> onInputWait;
@@ -60,8 +60,8 @@ class Headless : public Backend {
 
   std::deque<Event> script_;
   long long now_ = 0;
-  long long waitUntil_ = -1;  // end of the Wait at the head of the script, once reached
-  bool waiting_ = false;      // the hook ran for the present wait
+  long long lastEvent_ = 0;  // when the last event was delivered: a Wait counts from there
+  bool waiting_ = false;     // the hook ran for the present wait
   int presents_ = 0;
   std::vector<LogEntry> log_;
 };

@@ -1,0 +1,62 @@
+// The headless back end: script order, virtual time, the input-wait hook and its end.
+#include "Console.h"
+#include "Machine.h"
+#include "Mouse.h"
+
+namespace {
+
+class HeadlessTest : public VrkTest::MachineTest {
+ protected:
+  void SetUp() override { PowerOn(); }
+};
+
+TEST_F(HeadlessTest, EventsArriveOneAtATimeWhenTheProgramPolls) {
+  io.Text("ab");
+  EXPECT_TRUE(Platform::KeyPressed());
+  EXPECT_EQ(Platform::ReadKey(), 'a');
+  EXPECT_EQ(Platform::ReadKey(), 'b');
+  EXPECT_TRUE(io.ScriptSpent());
+}
+
+TEST_F(HeadlessTest, WaitsPassVirtualTimeWhileTheProgramPolls) {
+  io.Wait(1000).Key('k');
+  long long start = io.Now();
+  EXPECT_EQ(Platform::ReadKey(), 'k');
+  EXPECT_EQ(io.Now() - start, 1000);
+}
+
+TEST_F(HeadlessTest, DelaysAdvanceTheClockAndAreLogged) {
+  io.Wait(250).Key('k');
+  Platform::Delay(100);
+  Platform::Sound(750);
+  Platform::Delay(150);
+  Platform::NoSound();
+  EXPECT_EQ(io.Delays(), (std::vector<int>{100, 150}));
+  EXPECT_EQ(io.Log()[1], (Platform::LogEntry{Platform::LogEntry::Tone, 100, 750}));
+  EXPECT_EQ(io.Now(), 250);
+  EXPECT_TRUE(Platform::KeyPressed());  // the wait is over: the key comes at once
+}
+
+TEST_F(HeadlessTest, TheHookRunsOnceAtEachWait) {
+  int waits = 0;
+  io.onInputWait = [&] { ++waits; };
+  io.Wait(50).Key('x');
+  Platform::ReadKey();
+  EXPECT_EQ(waits, 1);
+  EXPECT_THROW(Platform::ReadKey(), Platform::InputExhausted);
+  EXPECT_EQ(waits, 2);
+}
+
+TEST_F(HeadlessTest, MouseEventsFeedTheDriver) {
+  io.MouseBy(2, 3).Click();
+  EXPECT_FALSE(Platform::KeyPressed());
+  EXPECT_FALSE(Platform::KeyPressed());
+  Platform::Registers r;
+  r.SetAX(3);
+  Platform::MouseDriver(r);
+  EXPECT_EQ(r.BX(), 1);
+  EXPECT_EQ(r.CX(), 320 + 16);
+  EXPECT_EQ(r.DX(), 100 + 24);
+}
+
+}  // namespace
