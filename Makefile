@@ -21,7 +21,7 @@ test: build
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DVRK_SANITIZE=ON -DVRK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
