@@ -3,7 +3,6 @@
 
 namespace Demo {
 
-void MenuPage() {}
 void InputFormPage() {}
 void DirectoryPage() {}
 

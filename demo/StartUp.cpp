@@ -1,6 +1,7 @@
 // The program body: start-up in its fixed order, the title page and the main loop.
 #include "../fast/FastVRK.h"
 #include "../key/KeyVRK.h"
+#include "../pull/PullVRK.h"
 #include "../win/WinVRK.h"
 #include "Demo.h"
 #include "Platform.h"
@@ -17,6 +18,7 @@ void InitUnits() {
   FastVRK::Init();  // first: every later step picks its palette from VideoSegment
   WinVRK::Init();
   KeyVRK::Init();
+  PullVRK::Init();
 }
 
 void RunPick(int pick) {
