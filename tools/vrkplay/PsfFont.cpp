@@ -1,0 +1,108 @@
+#include "PsfFont.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace VrkPlay {
+
+namespace {
+
+std::vector<std::uint8_t> ReadGzip(const std::string& path) {
+  gzFile f = gzopen(path.c_str(), "rb");  // reads plain files too
+  if (!f) throw std::runtime_error("cannot open font " + path);
+  std::vector<std::uint8_t> data;
+  std::uint8_t buffer[65536];
+  int n;
+  while ((n = gzread(f, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + n);
+  gzclose(f);
+  if (n < 0) throw std::runtime_error("cannot read font " + path);
+  return data;
+}
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
+  return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+}
+
+// One UTF-8 code point from d at i; i moves past it.
+char32_t NextUtf8(const std::vector<std::uint8_t>& d, std::size_t& i) {
+  std::uint8_t b = d[i++];
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  char32_t cp = extra ? b & (0x3F >> extra) : b;
+  while (extra-- && i < d.size()) cp = cp << 6 | (d[i++] & 0x3F);
+  return cp;
+}
+
+}  // namespace
+
+PsfFont PsfFont::Load(const std::string& path) {
+  std::vector<std::uint8_t> d = ReadGzip(path);
+  PsfFont font;
+  std::size_t table = 0;
+  bool hasTable = false, psf2 = false;
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+    font.glyphs_ = (d[2] & 1) ? 512 : 256;
+    font.glyphBytes_ = font.height_ = d[3];
+    hasTable = (d[2] & 6) != 0;
+    table = 4 + static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_;
+    font.bitmaps_.assign(d.begin() + 4, d.begin() + std::min(d.size(), table));
+  } else if (d.size() >= 32 && Le32(d, 0) == 0x864AB572) {
+    psf2 = true;
+    std::uint32_t header = Le32(d, 8);
+    hasTable = Le32(d, 12) & 1;
+    font.glyphs_ = static_cast<int>(Le32(d, 16));
+    font.glyphBytes_ = static_cast<int>(Le32(d, 20));
+    font.height_ = static_cast<int>(Le32(d, 24));
+    font.width_ = static_cast<int>(Le32(d, 28));
+    font.rowBytes_ = (font.width_ + 7) / 8;
+    table = header + static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_;
+    font.bitmaps_.assign(d.begin() + header, d.begin() + std::min(d.size(), table));
+  } else {
+    throw std::runtime_error(path + " is not a PSF font");
+  }
+  if (font.bitmaps_.size() < static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_)
+    throw std::runtime_error(path + " is cut short");
+  for (int g = 0; hasTable && g < font.glyphs_ && table < d.size(); ++g) {
+    bool sequence = false;  // combining sequences after the separator are not single glyphs
+    while (table < d.size()) {
+      if (psf2) {
+        if (d[table] == 0xFF) {
+          ++table;
+          break;
+        }
+        if (d[table] == 0xFE) {
+          sequence = true;
+          ++table;
+          continue;
+        }
+        char32_t cp = NextUtf8(d, table);
+        if (!sequence) font.map_.emplace(cp, g);
+      } else {
+        if (table + 1 >= d.size()) break;
+        char32_t cp = d[table] | d[table + 1] << 8;
+        table += 2;
+        if (cp == 0xFFFF) break;
+        if (cp == 0xFFFE)
+          sequence = true;
+        else if (!sequence)
+          font.map_.emplace(cp, g);
+      }
+    }
+  }
+  return font;
+}
+
+int PsfFont::Glyph(char32_t cp) const {
+  if (map_.empty()) return cp < static_cast<char32_t>(glyphs_) ? static_cast<int>(cp) : '?';
+  auto it = map_.find(cp);
+  if (it != map_.end()) return it->second;
+  it = map_.find(U'?');
+  return it != map_.end() ? it->second : 0;
+}
+
+bool PsfFont::Pixel(char32_t cp, int x, int y) const {
+  std::size_t at = static_cast<std::size_t>(Glyph(cp)) * glyphBytes_ + y * rowBytes_ + x / 8;
+  return (bitmaps_[at] >> (7 - x % 8)) & 1;
+}
+
+}  // namespace VrkPlay

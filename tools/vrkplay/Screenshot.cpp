@@ -1,0 +1,166 @@
+#include "Screenshot.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Cp437.h"
+#include "Machine.h"
+#include "Palette.h"
+#include "PsfFont.h"
+#include "Screen.h"
+#include "Video.h"
+
+namespace VrkPlay {
+
+namespace {
+
+bool Mono() {
+  return Platform::Config().videoMode == 7 || Platform::Config().adapter == Platform::Adapter::MDA;
+}
+
+struct Colours {
+  std::uint32_t fg, bg;
+};
+
+// What a cell looks like, with blink shown steady; monochrome in greys.
+Colours ColoursOf(std::uint8_t attr) {
+  if (!Mono()) return {Platform::PcPalette[attr & 0x0F], Platform::PcPalette[(attr >> 4) & 7]};
+  Platform::MonoLook look = Platform::MonoLookOf(attr);
+  std::uint32_t ink = look.bright ? 0xFFFFFF : 0xAAAAAA;
+  if (look.reverse) return {0x000000, 0xAAAAAA};
+  return {look.blank ? 0x000000 : ink, 0x000000};
+}
+
+std::string Hex(std::uint32_t rgb) {
+  char s[8];
+  std::snprintf(s, sizeof s, "#%06X", rgb);
+  return s;
+}
+
+std::string AnsiAttr(std::uint8_t attr) {
+  static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour order to ANSI order
+  std::string sgr = "\x1b[0";
+  if (Mono()) {
+    Platform::MonoLook look = Platform::MonoLookOf(attr);
+    if (look.bright) sgr += ";1";
+    if (look.underline) sgr += ";4";
+    if (look.reverse) sgr += ";7";
+    if (look.blank) sgr += ";8";
+  } else {
+    int fg = attr & 0x0F;
+    sgr += ";" + std::to_string(fg >= 8 ? 90 + ansi[fg - 8] : 30 + ansi[fg]);
+    sgr += ";" + std::to_string(40 + ansi[(attr >> 4) & 7]);
+  }
+  if (attr & 0x80) sgr += ";5";
+  return sgr + "m";
+}
+
+}  // namespace
+
+ShotFormat FormatOf(const std::string& path) {
+  auto ends = [&](const char* ext) {
+    std::string e(ext);
+    return path.size() >= e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0;
+  };
+  if (ends(".png")) return ShotFormat::Png;
+  if (ends(".html") || ends(".htm")) return ShotFormat::Html;
+  if (ends(".ans")) return ShotFormat::Ansi;
+  return ShotFormat::Text;
+}
+
+std::string TextShot() {
+  return Platform::ScreenText();
+}
+
+std::string AnsiShot() {
+  std::string out;
+  for (int row = 1; row <= Platform::ScreenRows; ++row) {
+    int last = -1;
+    for (int x = 1; x <= Platform::ScreenColumns; ++x) {
+      std::uint8_t attr = Platform::CellAttr(x, row);
+      if (attr != last) out += AnsiAttr(attr);
+      last = attr;
+      Platform::AppendUtf8(out, Platform::Cp437ToUnicode(Platform::CellChar(x, row)));
+    }
+    out += "\x1b[0m\n";
+  }
+  return out;
+}
+
+std::string HtmlShot() {
+  std::string out =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>pre{font-family:monospace;"
+      "line-height:1.15;display:inline-block;margin:0}</style></head><body><pre>";
+  for (int row = 1; row <= Platform::ScreenRows; ++row) {
+    for (int x = 1; x <= Platform::ScreenColumns;) {
+      std::uint8_t attr = Platform::CellAttr(x, row);
+      Colours c = ColoursOf(attr);
+      out += "<span style=\"color:" + Hex(c.fg) + ";background:" + Hex(c.bg) + "\">";
+      for (; x <= Platform::ScreenColumns && Platform::CellAttr(x, row) == attr; ++x) {
+        char32_t cp = Platform::Cp437ToUnicode(Platform::CellChar(x, row));
+        if (cp == U'<')
+          out += "&lt;";
+        else if (cp == U'>')
+          out += "&gt;";
+        else if (cp == U'&')
+          out += "&amp;";
+        else
+          Platform::AppendUtf8(out, cp);
+      }
+      out += "</span>";
+    }
+    out += "\n";
+  }
+  return out + "</pre></body></html>\n";
+}
+
+void WritePng(const std::string& path, const std::string& fontPath) {
+  PsfFont font = PsfFont::Load(fontPath);
+  int w = font.Width() * Platform::ScreenColumns, h = font.Height() * Platform::ScreenRows;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 3);
+  for (int row = 1; row <= Platform::ScreenRows; ++row)
+    for (int x = 1; x <= Platform::ScreenColumns; ++x) {
+      Colours c = ColoursOf(Platform::CellAttr(x, row));
+      char32_t cp = Platform::Cp437ToUnicode(Platform::CellChar(x, row));
+      for (int py = 0; py < font.Height(); ++py)
+        for (int px = 0; px < font.Width(); ++px) {
+          std::uint32_t rgb = font.Pixel(cp, px, py) ? c.fg : c.bg;
+          std::size_t at = ((static_cast<std::size_t>(row - 1) * font.Height() + py) * w +
+                            (x - 1) * font.Width() + px) *
+                           3;
+          pixels[at] = rgb >> 16, pixels[at + 1] = rgb >> 8 & 0xFF, pixels[at + 2] = rgb & 0xFF;
+        }
+    }
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("cannot write " + path);
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * w * 3]);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+}
+
+void WriteShot(const std::string& path, const std::string& fontPath) {
+  ShotFormat format = FormatOf(path);
+  if (format == ShotFormat::Png) return WritePng(path, fontPath);
+  std::ofstream out(path, std::ios::binary);
+  out << (format == ShotFormat::Ansi   ? AnsiShot()
+          : format == ShotFormat::Html ? HtmlShot()
+                                       : TextShot());
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace VrkPlay

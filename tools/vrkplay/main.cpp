@@ -1,0 +1,155 @@
+// vrkplay: runs the demo on the headless machine with scripted input and writes screenshots.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Demo.h"
+#include "EventScript.h"
+#include "Machine.h"
+#include "PsfFont.h"
+#include "Screenshot.h"
+#include "headless/Headless.h"
+
+namespace {
+
+struct Options {
+  Platform::MachineConfig machine;
+  std::vector<std::string> words;
+  std::string finalShot;
+  std::string font = VrkPlay::DefaultFont;
+};
+
+constexpr int UsageError = 64;
+
+void Help() {
+  std::cout
+      << "Usage: vrkplay [OPTIONS] [EVENT...]\n"
+         "Runs the toolkit's demonstration on a headless PC with the events given, in\n"
+         "virtual time, and writes screenshots of chosen moments.\n\n"
+         "Options:\n"
+         "  --adapter NAME  vga (default), ega, ega-mono, mcga, cga or mda; ega-mono and\n"
+         "                  mda run in monochrome mode 7, the others in colour mode 3\n"
+         "  --no-mouse      no mouse driver\n"
+         "  --script FILE   read events from FILE (blanks separate them, # comments)\n"
+         "  --shot FILE     write a screenshot when the events are spent or the program ends\n"
+         "  --font FILE     PSF console font for PNG screenshots (default "
+      << VrkPlay::DefaultFont
+      << ")\n"
+         "  --help          this text\n\n"
+         "Events:\n"
+      << VrkPlay::KeyNameHelp()
+      << "\nExample: vrkplay Enter F4 shot:menu-page.png\n"
+         "The exit status is the program's own when it ends, 0 when the events run out.\n";
+}
+
+bool Adapter(const std::string& name, Platform::MachineConfig& m) {
+  using Platform::Adapter;
+  struct Named {
+    const char* name;
+    Adapter adapter;
+    std::uint8_t mode;
+  };
+  static const Named names[] = {{"vga", Adapter::VGA, 3},          {"ega", Adapter::EGAColor, 3},
+                                {"ega-mono", Adapter::EGAMono, 7}, {"mcga", Adapter::MCGA, 3},
+                                {"cga", Adapter::CGA, 3},          {"mda", Adapter::MDA, 7}};
+  for (const Named& n : names)
+    if (name == n.name) {
+      m.adapter = n.adapter;
+      m.videoMode = n.mode;
+      return true;
+    }
+  return false;
+}
+
+// Returns false after printing what is wrong.
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--help" || a == "-h") {
+      Help();
+      std::exit(0);
+    } else if (a == "--no-mouse") {
+      o.machine.mouse = false;
+    } else if (a == "--adapter" || a == "--script" || a == "--shot" || a == "--font") {
+      const char* v = value();
+      if (!v) return std::cerr << "vrkplay: " << a << " needs a value\n", false;
+      if (a == "--adapter" && !Adapter(v, o.machine))
+        return std::cerr << "vrkplay: unknown adapter \"" << v << "\"\n", false;
+      if (a == "--shot") o.finalShot = v;
+      if (a == "--font") o.font = v;
+      if (a == "--script") {
+        std::ifstream in(v);
+        if (!in) return std::cerr << "vrkplay: cannot read " << v << "\n", false;
+        std::stringstream text;
+        text << in.rdbuf();
+        for (std::string& w : VrkPlay::SplitWords(text.str())) o.words.push_back(w);
+      }
+    } else if (a.rfind("--", 0) == 0) {
+      return std::cerr << "vrkplay: unknown option " << a << " (see --help)\n", false;
+    } else {
+      o.words.push_back(a);
+    }
+  }
+  return true;
+}
+
+// Feeds the steps up to the next screenshot; the screenshot is taken when the program next
+// waits for input with them spent.
+class Player {
+ public:
+  Player(Platform::Headless& io, std::vector<VrkPlay::Step> steps, std::string font)
+      : io_(io), steps_(std::move(steps)), font_(std::move(font)) {
+    FeedSegment();
+    io_.onInputWait = [this] {
+      while (io_.ScriptSpent() && next_ < steps_.size()) {
+        VrkPlay::WriteShot(steps_[next_++].text, font_);
+        FeedSegment();
+      }
+    };
+  }
+
+ private:
+  void FeedSegment() {
+    for (; next_ < steps_.size() && steps_[next_].kind != VrkPlay::Step::Shot; ++next_)
+      VrkPlay::Feed(io_, steps_[next_]);
+  }
+  Platform::Headless& io_;
+  std::vector<VrkPlay::Step> steps_;
+  std::string font_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::vector<VrkPlay::Step> steps;
+  try {
+    if (!ParseOptions(argc, argv, o)) return UsageError;
+    steps = VrkPlay::ParseWords(o.words);
+  } catch (const VrkPlay::ScriptError& e) {
+    std::cerr << "vrkplay: " << e.what() << "\n";
+    return UsageError;
+  }
+  Platform::Headless io;
+  Platform::PowerOn(o.machine, io);
+  int status = 0;
+  try {
+    Player player(io, steps, o.font);
+    try {
+      Demo::RunDemo();
+    } catch (const Platform::InputExhausted&) {
+    } catch (const Platform::ProgramEnd& end) {
+      status = end.code;
+    }
+    if (!o.finalShot.empty()) VrkPlay::WriteShot(o.finalShot, o.font);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "vrkplay: " << e.what() << "\n";
+    return 1;
+  }
+  return status;
+}
