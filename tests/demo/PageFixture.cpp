@@ -1,0 +1,45 @@
+#include "PageFixture.h"
+
+#include "../../fast/FastVRK.h"
+#include "../../win/WinVRK.h"
+#include "Console.h"
+#include "Demo.h"
+#include "Screen.h"
+
+namespace DemoTest {
+
+void DelayWatch::Delay(int ms) {
+  screensAtDelay.emplace_back(ms, VrkTest::TakeSnapshot());
+  Headless::Delay(ms);
+}
+
+void PageTest::PowerOn(const Platform::MachineConfig& config) {
+  Platform::PowerOn(config, io);
+  Platform::StartConsole();
+  Demo::InitUnits();
+}
+
+VrkTest::Snapshot PageTest::DrawBusyScreen() {
+  for (int y = 1; y <= 25; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      const int i = (y - 1) * 80 + x - 1;
+      FastVRK::FastWrite(x, y, static_cast<std::uint8_t>(i * 7 + 3), std::string(1, char(i)));
+    }
+  }
+  WinVRK::PlaceCursor(17, 9);
+  WinVRK::BigCursor();
+  return VrkTest::TakeSnapshot();
+}
+
+void ExpectText(int x, int y, const std::string& text, int attr) {
+  EXPECT_EQ(VrkTest::RowText(y, x, int(text.size())), text) << "row " << y << ", column " << x;
+  for (int i = 0; i < int(text.size()); ++i)
+    EXPECT_EQ(Platform::CellAttr(x + i, y), attr) << "cell (" << x + i << ", " << y << ")";
+}
+
+void ExpectCell(int x, int y, int ch, int attr) {
+  EXPECT_EQ(Platform::CellChar(x, y), ch) << "character of cell (" << x << ", " << y << ")";
+  EXPECT_EQ(Platform::CellAttr(x, y), attr) << "attribute of cell (" << x << ", " << y << ")";
+}
+
+}  // namespace DemoTest

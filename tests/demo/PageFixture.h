@@ -1,0 +1,38 @@
+// A headless machine for the demo pages: the units started, a busy screen to give back, and
+// the screen as it stood at the start of every delay.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Machine.h"
+#include "headless/Headless.h"
+
+namespace DemoTest {
+
+// The headless back end, also keeping the screen seen when each delay begins.
+class DelayWatch : public Platform::Headless {
+ public:
+  std::vector<std::pair<int, VrkTest::Snapshot>> screensAtDelay;
+  void Delay(int ms) override;
+};
+
+class PageTest : public ::testing::Test {
+ protected:
+  DelayWatch io;
+  void PowerOn(const Platform::MachineConfig& config = {});
+  void PowerOnMono() { PowerOn({.adapter = Platform::Adapter::MDA, .videoMode = 7}); }
+
+  // Fills every cell with a different character and attribute and puts a big cursor at
+  // (17, 9), so that a page that gives back less than all of it is caught.
+  VrkTest::Snapshot DrawBusyScreen();
+};
+
+// Text and attribute of a run of cells starting at (x, y).
+void ExpectText(int x, int y, const std::string& text, int attr);
+void ExpectCell(int x, int y, int ch, int attr);
+
+}  // namespace DemoTest

@@ -1,0 +1,181 @@
+#include <string>
+#include <vector>
+
+#include "../../fast/FastVRK.h"
+#include "../../win/WinVRK.h"
+#include "Demo.h"
+#include "PageFixture.h"
+#include "Screen.h"
+#include "Video.h"
+
+namespace {
+
+using DemoTest::ExpectCell;
+using DemoTest::ExpectText;
+using FastVRK::Attr;
+using VrkTest::Outcome;
+
+struct TextPalette {
+  const char* name;
+  bool mono;
+  int accent, body;              // the explanation page
+  int names, desc, summaryBack;  // the summary page
+};
+
+void PrintTo(const TextPalette& p, std::ostream* os) {
+  *os << p.name;
+}
+
+const TextPalette ColourText{"Colour", false, 10, 14, 14, 7, 1};
+const TextPalette MonoText{"Mono", true, 15, 15, 15, 0, 7};
+
+class TextPagesTest : public DemoTest::PageTest, public ::testing::WithParamInterface<TextPalette> {
+ protected:
+  void SetUp() override {
+    if (GetParam().mono)
+      PowerOnMono();
+    else
+      PowerOn();
+    before = DrawBusyScreen();
+  }
+  // Runs the page to its key wait and leaves it waiting there.
+  void ShowUntilKeyWait(void (*page)()) {
+    ASSERT_EQ(VrkTest::Run(page), Outcome{Outcome::InputExhausted});
+  }
+  void ExpectGivenBack() {
+    EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
+    EXPECT_FALSE(WinVRK::ScreenSaved(1));
+    EXPECT_EQ(WinVRK::WindowCount, 0);
+  }
+  VrkTest::Snapshot before;
+};
+
+void ExpectHiddenCursor() {
+  EXPECT_EQ(Platform::Cursor().top, 14);
+  EXPECT_EQ(Platform::Cursor().bottom, 0);
+}
+
+// Each row has a line of text from column x, in attr, and only blanks from column x + width
+// up to the frame at column `edge`.
+void ExpectLines(const std::vector<int>& rows, int x, int width, int edge, int attr) {
+  for (int row : rows) {
+    EXPECT_NE(Platform::CellChar(x, row), ' ') << "row " << row;
+    EXPECT_EQ(Platform::CellAttr(x, row), attr) << "row " << row;
+    const int rest = edge - (x + width);
+    EXPECT_EQ(VrkTest::RowText(row, x + width, rest), std::string(rest, ' ')) << "row " << row;
+  }
+}
+
+void ExpectBlankRows(const std::vector<int>& rows, int x1, int x2, int attr) {
+  for (int row : rows)
+    for (int x = x1; x <= x2; ++x) ExpectCell(x, row, ' ', attr);
+}
+
+TEST_P(TextPagesTest, ExplainPageWaitsOnAFramedPage) {
+  const TextPalette& p = GetParam();
+  ShowUntilKeyWait(Demo::ExplainPage);
+  const int accent = Attr(p.accent, 0);
+  ExpectCell(1, 1, 213, accent);
+  ExpectCell(80, 1, 184, accent);
+  ExpectCell(1, 2, 179, accent);
+  ExpectCell(80, 23, 179, accent);
+  ExpectCell(1, 24, 212, accent);
+  ExpectCell(80, 24, 190, accent);
+  ExpectText(29, 1, " THE TOOLKIT EXPLAINED ", accent);
+  ExpectCell(28, 1, 205, accent);
+  ExpectCell(52, 1, 205, accent);
+  ExpectLines({3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19}, 4, 75, 80, Attr(p.body, 0));
+  ExpectBlankRows({2, 6, 11, 16, 20, 22}, 2, 79, Attr(p.accent, 0));
+  ExpectText(18, 21, "Enjoy.....", accent);
+  ExpectLines({23}, 29, 51, 80, Attr(15, 0));  // the signature, in white
+  ExpectCell(80, 23, 179, accent);
+  // The prompt replaces the line characters it covers on the bottom edge.
+  ExpectCell(59, 24, 205, accent);
+  ExpectText(60, 24, " press any key ... ", accent);
+  ExpectCell(79, 24, 205, accent);
+  for (int x = 1; x <= 80; ++x)  // the bottom row is left alone
+    ExpectCell(x, 25, before.cells[(24 * 80 + x - 1) * 2], before.cells[(24 * 80 + x - 1) * 2 + 1]);
+  ExpectHiddenCursor();
+}
+
+TEST_P(TextPagesTest, DocumentationPageWaitsInAWhiteOnRedWindow) {
+  ShowUntilKeyWait(Demo::DocumentationPage);
+  const int a = Attr(15, 4);  // on every adapter
+  ExpectCell(10, 8, 218, a);
+  ExpectCell(70, 8, 191, a);
+  ExpectCell(10, 18, 192, a);
+  ExpectCell(70, 18, 217, a);
+  ExpectCell(49, 18, 196, a);
+  ExpectText(50, 18, " press any key .... ", a);
+  ExpectLines({10, 11, 12, 13, 15, 16}, 15, 55, 70, a);
+  ExpectBlankRows({9, 14, 17}, 11, 69, a);
+  for (int row = 9; row <= 17; ++row) ExpectCell(70, row, 179, a);
+  // Outside the window the screen is untouched.
+  EXPECT_EQ(Platform::CellChar(9, 8), before.cells[(7 * 80 + 8) * 2]);
+  EXPECT_EQ(Platform::CellChar(71, 18), before.cells[(17 * 80 + 70) * 2]);
+  EXPECT_EQ(Platform::CellChar(10, 19), before.cells[(18 * 80 + 9) * 2]);
+  ExpectHiddenCursor();
+}
+
+struct SummaryRow {
+  int row;
+  std::string name, description;
+};
+
+TEST_P(TextPagesTest, SummaryPageListsTheTenUnits) {
+  const TextPalette& p = GetParam();
+  ShowUntilKeyWait(Demo::SummaryPage);
+  const int frame = Attr(15, p.summaryBack), names = Attr(p.names, p.summaryBack),
+            desc = Attr(p.desc, p.summaryBack);
+  ExpectCell(1, 1, 218, frame);
+  ExpectCell(80, 1, 191, frame);
+  ExpectCell(1, 24, 192, frame);
+  ExpectCell(80, 24, 217, frame);
+  ExpectCell(40, 24, 196, frame);
+  ExpectCell(2, 3, ' ', frame);
+  ExpectText(25, 2, "A Summary of the Toolkit Units", names);
+  const std::vector<SummaryRow> rows = {
+      {4, "FastVRK  ", "Ultra fast Screen writing routines including box drawing"},
+      {6, "WinVRK  ", "Windowing routines together with screen moves, copies & saves"},
+      {8, "MenuVRK  ", "Advanced, but easy to use, menu unit with auto-centering etc."},
+      {10, "KeyVRK  ", "Full keyboard control and a host of mouse related procedures"},
+      {12, "IOVRK  ", "Form or full screen input procedues, with control of input"},
+      {14, "StrngVRK", "Suite of fast string handling procs, including word manipulation"},
+      {16, "PullVRK", "Easy to use procedure for displaying Pull down menus"},
+      {18, "DirVRK", ""},
+      {20, "ReadVRK", "Single line input control providing user with full editing"},
+      {22, "MiscVRK", "A pot pourri of miscellaneous procedures and functions"},
+  };
+  for (const SummaryRow& r : rows) {
+    ExpectText(3, r.row, r.name, names);
+    if (!r.description.empty()) ExpectText(12, r.row, r.description, desc);
+  }
+  ExpectLines({18}, 12, 68, 80, desc);  // ours: one line, inside the frame
+  ExpectCell(80, 18, 179, frame);
+  ExpectText(50, 23, "Press any key to continue....", desc);
+  ExpectHiddenCursor();
+}
+
+TEST_P(TextPagesTest, EachPageGivesTheScreenBackAfterAKey) {
+  for (void (*page)() : {Demo::ExplainPage, Demo::DocumentationPage, Demo::SummaryPage}) {
+    io.Key('x');
+    ASSERT_EQ(VrkTest::Run(page), Outcome{Outcome::Returned});
+    ExpectGivenBack();
+  }
+}
+
+TEST_P(TextPagesTest, SummaryPageRisesBackFromTheBottom) {
+  io.Key(' ');
+  ASSERT_EQ(VrkTest::Run(Demo::SummaryPage), Outcome{Outcome::Returned});
+  EXPECT_EQ(io.Delays(), std::vector<int>(25, 50));
+  // At the first step the saved screen's top row already stands on row 25.
+  ASSERT_FALSE(io.screensAtDelay.empty());
+  const std::vector<std::uint8_t>& step = io.screensAtDelay[0].second.cells;
+  EXPECT_TRUE(std::equal(step.begin() + 24 * 160, step.end(), before.cells.begin()));
+  EXPECT_EQ(step[0], 218);  // the page is still above it
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, TextPagesTest, ::testing::Values(ColourText, MonoText),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <vector>
+
+#include "../../fast/FastVRK.h"
+#include "../../win/WinVRK.h"
+#include "Demo.h"
+#include "PageFixture.h"
+#include "Screen.h"
+#include "Video.h"
+
+namespace {
+
+using DemoTest::ExpectCell;
+using DemoTest::ExpectText;
+using FastVRK::Attr;
+using VrkTest::Outcome;
+
+struct WindowPalette {
+  const char* name;
+  bool mono;
+  int w1Fore, w1Back, w2Back, w3Back;
+};
+
+void PrintTo(const WindowPalette& p, std::ostream* os) {
+  *os << p.name;
+}
+
+const WindowPalette ColourWindows{"Colour", false, 14, 2, 4, 5};
+const WindowPalette MonoWindows{"Mono", true, 0, 7, 0, 0};
+
+constexpr int ClearedAttr = 7;  // the console colour at power-on
+
+std::vector<int> Repeated(int count, int ms) {
+  return std::vector<int>(count, ms);
+}
+
+std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// The three pauses after the removals, then the slide up from the bottom.
+const std::vector<int> EndDelays = Joined({Repeated(3, 300), Repeated(25, 50)});
+
+class WindowPageTest : public DemoTest::PageTest,
+                       public ::testing::WithParamInterface<WindowPalette> {
+ protected:
+  void SetUp() override {
+    if (GetParam().mono)
+      PowerOnMono();
+    else
+      PowerOn();
+    before = DrawBusyScreen();
+  }
+  VrkTest::Snapshot before;
+};
+
+void ExpectFirstWindow(const WindowPalette& p) {
+  const int frame = Attr(p.w1Fore, p.w1Back), text = Attr(15, p.w1Back);
+  ExpectCell(1, 1, 201, frame);
+  ExpectCell(2, 1, 205, frame);
+  ExpectCell(35, 1, 187, frame);
+  ExpectCell(1, 2, 186, frame);
+  ExpectCell(1, 14, 200, frame);
+  ExpectCell(35, 14, 188, frame);
+  ExpectCell(2, 3, ' ', frame);
+  ExpectText(13, 2, "Window.VRK", frame);
+  ExpectText(3, 4, "The Window procedures provide", text);
+  ExpectText(3, 10, "images.", text);
+  ExpectText(3, 13, "... press any key.", text);
+  ExpectCell(36, 1, ' ', ClearedAttr);
+  ExpectCell(80, 25, ' ', ClearedAttr);
+  EXPECT_EQ(Platform::Cursor().top, 14);  // hidden
+  EXPECT_EQ(Platform::Cursor().bottom, 0);
+}
+
+void ExpectSecondWindow(const WindowPalette& p) {
+  const int a = Attr(15, p.w2Back);
+  ExpectCell(34, 7, 214, a);
+  ExpectCell(35, 7, 196, a);
+  ExpectCell(66, 7, 183, a);
+  ExpectCell(34, 8, 186, a);
+  ExpectCell(34, 20, 211, a);
+  ExpectCell(66, 20, 189, a);
+  ExpectText(36, 9, "The windows can be placed any", a);
+  ExpectText(36, 12, "can be easily altered.", a);
+  ExpectCell(33, 7, ' ', Attr(p.w1Fore, p.w1Back));  // the first window shows beside it
+}
+
+void ExpectThirdWindow(const WindowPalette& p) {
+  const int a = Attr(15, p.w3Back);
+  ExpectCell(20, 13, 218, a);
+  ExpectCell(68, 13, 191, a);
+  ExpectCell(20, 25, 192, a);
+  ExpectCell(68, 25, 217, a);
+  ExpectCell(21, 25, 196, a);
+  ExpectText(22, 15, "The WinVRK unit includes a host of Windowing ", a);
+  ExpectText(22, 17, "restoring and sliding procedures.            ", a);
+  ExpectText(22, 24, "Press any key to see some screen manipulation", a);
+  for (int row = 19; row <= 22; ++row) {  // our own lines: present, and 45 characters at most
+    EXPECT_NE(VrkTest::RowText(row, 22, 45), std::string(45, ' ')) << "row " << row;
+    ExpectCell(67, row, ' ', a);
+    ExpectCell(68, row, 179, a);
+  }
+}
+
+TEST_P(WindowPageTest, EachWindowIsShownInThePaletteOfTheAdapter) {
+  int waits = 0;
+  io.onInputWait = [&] {
+    ++waits;
+    if (waits == 1) ExpectFirstWindow(GetParam());
+    if (waits == 2) ExpectSecondWindow(GetParam());
+    if (waits == 3) ExpectThirdWindow(GetParam());
+  };
+  io.Key('a').Key('b');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::InputExhausted});
+  EXPECT_EQ(waits, 3);
+}
+
+TEST_P(WindowPageTest, GivesTheScreenBackAndFreesTheSlot) {
+  io.Key('a').Key('b').Key('c');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::Returned});
+  EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
+  EXPECT_FALSE(WinVRK::ScreenSaved(1));
+  EXPECT_EQ(WinVRK::WindowCount, 0);
+}
+
+// A key during either timed wait brings the next window at once and is used up by the wait,
+// so the page still waits for its own key.
+TEST_P(WindowPageTest, KeysDuringTheTimedWaitsAreConsumedByThem) {
+  io.Key('a').Key('b');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::InputExhausted});
+  EXPECT_EQ(io.Delays(), std::vector<int>({100, 100}));
+  EXPECT_EQ(WinVRK::WindowCount, 3);
+}
+
+TEST_P(WindowPageTest, ThreeKeysEndThePageWithShortenedWaits) {
+  io.Key('a').Key('b').Key('c');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::Returned});
+  EXPECT_TRUE(io.ScriptSpent());
+  EXPECT_EQ(io.Delays(), Joined({{100, 100}, EndDelays}));
+}
+
+TEST_P(WindowPageTest, UninterruptedWaitsLast3900And2900Milliseconds) {
+  io.Wait(20000).Key('x');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::Returned});
+  EXPECT_EQ(io.Delays(), Joined({Repeated(39, 100), Repeated(29, 100), EndDelays}));
+  // The second window appears exactly when the first wait has run out.
+  ASSERT_GT(io.screensAtDelay.size(), 39u);
+  const auto corner = [&](int i) { return io.screensAtDelay[i].second.cells[(6 * 80 + 33) * 2]; };
+  EXPECT_NE(corner(38), 214);
+  EXPECT_EQ(corner(39), 214);
+}
+
+// The windows come off newest first; the menu returns only through the slides, the first of
+// them (from the right) complete before the slide from the bottom begins.
+TEST_P(WindowPageTest, RemovalsUncoverTheClearedScreenThenTheSlidesBringTheMenuBack) {
+  io.Key('a').Key('b').Key('c');
+  ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::Returned});
+  std::vector<VrkTest::Snapshot> atPause;
+  const VrkTest::Snapshot* firstSlideStep = nullptr;
+  for (const auto& [ms, screen] : io.screensAtDelay) {
+    if (ms == 300) atPause.push_back(screen);
+    if (ms == 50 && !firstSlideStep) firstSlideStep = &screen;
+  }
+  ASSERT_EQ(atPause.size(), 3u);
+  const auto cell = [](const VrkTest::Snapshot& s, int x, int y) {
+    return s.cells[((y - 1) * 80 + x - 1) * 2];
+  };
+  EXPECT_EQ(cell(atPause[0], 20, 25), ' ');  // the third window is gone ...
+  EXPECT_EQ(cell(atPause[0], 34, 7), 214);   // ... the second still there
+  EXPECT_EQ(cell(atPause[1], 34, 7), ' ');
+  EXPECT_EQ(cell(atPause[1], 1, 1), 201);
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(atPause[2].cells[2 * i], ' ') << "cell " << i;
+    ASSERT_EQ(atPause[2].cells[2 * i + 1], ClearedAttr) << "cell " << i;
+  }
+  ASSERT_NE(firstSlideStep, nullptr);
+  const std::vector<std::uint8_t>& step = firstSlideStep->cells;
+  EXPECT_TRUE(std::equal(step.begin(), step.begin() + 24 * 160, before.cells.begin()));
+  EXPECT_TRUE(std::equal(step.begin() + 24 * 160, step.end(), before.cells.begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, WindowPageTest, ::testing::Values(ColourWindows, MonoWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
