@@ -1,0 +1,47 @@
+// A headless machine with the units a pull-down menu needs, and helpers to drive one.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Machine.h"
+#include "PullVRK.h"
+
+namespace PullTest {
+
+// A definition from its lines, line 1 first; the rest stay empty.
+PullVRK::PullDefinition Definition(std::initializer_list<std::string> lines);
+
+// The menu bar of the worked example: File (8 sub picks of 12 characters), Edit and Run
+// (none), Compile (9 of 13) and Options (6 of 12).
+PullVRK::PullDefinition EnvironmentMenu();
+
+struct Result {
+  VrkTest::Outcome outcome;
+  std::uint8_t main = 0, sub = 0;
+};
+
+class PullMenuTest : public VrkTest::MachineTest {
+ protected:
+  void SetUp() override;
+  void PowerOnWith(const Platform::MachineConfig& config);
+
+  // Scripts key codes as GetKey returns them: an extended key (134 and above) as its scan
+  // code, everything else, the mouse codes 128 to 133 included, as an ordinary character.
+  void Keys(std::initializer_list<unsigned char> codes);
+  Result Pull(const PullVRK::PullDefinition& definition, std::uint8_t main, std::uint8_t sub);
+  // Rows 1 to 25 filled with character 250 in attribute 0x07, cursor at (40, 20).
+  void DrawBackdrop();
+};
+
+constexpr std::uint8_t Backdrop = 0x07;
+
+// Code page 437 text of a run of cells.
+std::string Cells(int x, int y, int count);
+// True when every cell of the rectangle has background b.
+bool AllBackground(int x1, int y1, int x2, int y2, int b);
+int Background(int x, int y);
+
+}  // namespace PullTest
