@@ -1,0 +1,125 @@
+// Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
+#include <string>
+
+#include "FastVRK.h"
+#include "Machine.h"
+#include "Video.h"
+
+namespace {
+
+using VrkTest::RowText;
+using VrkTest::TakeSnapshot;
+
+class WriteTest : public VrkTest::MachineTest {
+ protected:
+  void SetUp() override {
+    PowerOn();
+    FastVRK::Init();
+  }
+  // How many cells differ from a snapshot taken before.
+  static int ChangedCells(const VrkTest::Snapshot& before) {
+    auto after = TakeSnapshot();
+    int changed = 0;
+    for (std::size_t i = 0; i < after.cells.size(); i += 2)
+      if (after.cells[i] != before.cells[i] || after.cells[i + 1] != before.cells[i + 1]) ++changed;
+    return changed;
+  }
+};
+
+TEST(AttrTest, BuildsForegroundBackgroundAndBlink) {
+  struct Case {
+    int f, b, expected;
+  } cases[] = {
+      {14, 1, 30}, {15, 9, 159}, {0, 7, 112}, {143, 0, 143}, {7, 0, 7}, {15, 15, 255}, {3, 16, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FastVRK::Attr(c.f, c.b), c.expected) << "Attr(" << c.f << ", " << c.b << ")";
+}
+
+TEST_F(WriteTest, FastWriteStoresCharacterAndAttribute) {
+  FastVRK::FastWrite(5, 2, 0x1E, "Hi!");
+  EXPECT_EQ(RowText(2, 5, 3), "Hi!");
+  for (int x = 5; x <= 7; ++x) EXPECT_EQ(Platform::CellAttr(x, 2), 0x1E);
+  EXPECT_EQ(Platform::CellAttr(8, 2), 7);
+  EXPECT_EQ(Platform::CellChar(4, 2), ' ');
+}
+
+TEST_F(WriteTest, WriteAtUsesAttrOfItsColours) {
+  FastVRK::WriteAT(1, 1, 15, 4, "x");
+  EXPECT_EQ(Platform::CellAttr(1, 1), 0x4F);
+}
+
+TEST_F(WriteTest, FastWriteNeverMovesTheCursor) {
+  const auto before = Platform::Cursor();
+  FastVRK::FastWrite(40, 12, 7, "text");
+  EXPECT_EQ(Platform::Cursor().column, before.column);
+  EXPECT_EQ(Platform::Cursor().row, before.row);
+}
+
+TEST_F(WriteTest, WriteCenterStartsAtColumnFortyLessHalfTheLength) {
+  FastVRK::WriteCenter(5, 7, 0, "ABC");
+  EXPECT_EQ(RowText(5, 39, 3), "ABC");
+  FastVRK::WriteCenter(6, 7, 0, "AB");
+  EXPECT_EQ(RowText(6, 39, 2), "AB");
+  EXPECT_EQ(Platform::CellChar(41, 6), ' ');
+  const auto before = TakeSnapshot();
+  FastVRK::WriteCenter(7, 14, 1, "");
+  EXPECT_EQ(TakeSnapshot(), before);
+}
+
+TEST_F(WriteTest, WriteBetweenCentresInTheGivenColumns) {
+  FastVRK::WriteBetween(1, 10, 3, 7, 0, "ABCD");
+  EXPECT_EQ(RowText(3, 1, 10), "   ABCD   ");
+  FastVRK::WriteBetween(1, 10, 4, 7, 0, "ABCDEFGHIJKL");
+  EXPECT_EQ(RowText(4, 1, 12), "ABCDEFGHIJKL");
+  FastVRK::WriteBetween(20, 29, 5, 14, 1, "AB");
+  EXPECT_EQ(RowText(5, 24, 2), "AB");
+  EXPECT_EQ(Platform::CellAttr(24, 5), 0x1E);
+}
+
+TEST_F(WriteTest, RunPastColumnEightyContinuesOnTheNextRow) {
+  FastVRK::FastWrite(75, 3, 0x70, "0123456789");
+  EXPECT_EQ(RowText(3, 75, 6), "012345");
+  EXPECT_EQ(RowText(4, 1, 4), "6789");
+  EXPECT_EQ(Platform::CellAttr(4, 4), 0x70);
+  EXPECT_EQ(Platform::CellAttr(5, 4), 7);
+}
+
+TEST_F(WriteTest, CellsPastTheLastAreDropped) {
+  const auto before = TakeSnapshot();
+  FastVRK::FastWrite(78, 25, 0x70, "ABCDEFG");
+  EXPECT_EQ(RowText(25, 78, 3), "ABC");
+  EXPECT_EQ(ChangedCells(before), 3) << "nothing wraps back to the top";
+  FastVRK::PlainWrite(80, 25, "XYZ");
+  EXPECT_EQ(Platform::CellChar(80, 25), 'X');
+  EXPECT_EQ(ChangedCells(before), 3);
+}
+
+TEST_F(WriteTest, CellsBeforeTheFirstAreDropped) {
+  const auto before = TakeSnapshot();
+  FastVRK::FastWrite(0, 1, 0x70, "XYZ");  // column 0 of row 1 lies before the screen
+  EXPECT_EQ(RowText(1, 1, 2), "YZ");
+  FastVRK::FastWrite(1, 0, 0x70, std::string(85, '#'));  // row 0: only the last 5 land
+  EXPECT_EQ(RowText(1, 1, 6), "##### ");
+  EXPECT_EQ(ChangedCells(before), 5);
+}
+
+TEST_F(WriteTest, PlainWriteKeepsEveryAttribute) {
+  FastVRK::FastWrite(1, 10, 0x1E, "aaaa");
+  FastVRK::FastWrite(5, 10, 0x4F, "bbbb");
+  FastVRK::PlainWrite(3, 10, "PLAIN");
+  EXPECT_EQ(RowText(10, 1, 8), "aaPLAINb");
+  const int expected[] = {0x1E, 0x1E, 0x1E, 0x1E, 0x4F, 0x4F, 0x4F, 0x4F, 7};
+  for (int x = 1; x <= 9; ++x) EXPECT_EQ(Platform::CellAttr(x, 10), expected[x - 1]) << x;
+}
+
+TEST(RepeatCharTest, CountOutsideOneToEightyGivesOneCopy) {
+  EXPECT_EQ(FastVRK::RepeatChar(0, 'x'), "x");
+  EXPECT_EQ(FastVRK::RepeatChar(81, 'x'), "x");
+  EXPECT_EQ(FastVRK::RepeatChar(255, 'x'), "x");
+  EXPECT_EQ(FastVRK::RepeatChar(1, 'x'), "x");
+  EXPECT_EQ(FastVRK::RepeatChar(80, 'x'), std::string(80, 'x'));
+  EXPECT_EQ(FastVRK::RepeatChar(5, '\xB0'), std::string(5, '\xB0'));
+}
+
+}  // namespace

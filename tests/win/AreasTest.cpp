@@ -1,0 +1,126 @@
+// Attribute painting, fills and the rectangle copies, with their limits.
+#include <string>
+#include <vector>
+
+#include "WinFixture.h"
+
+namespace {
+
+using VrkTest::Difference;
+using VrkTest::RowText;
+using VrkTest::Snapshot;
+using VrkTest::TakeSnapshot;
+
+class AreasTest : public VrkTest::WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    PaintAll('.', 0x02);
+  }
+  // Cells of the rectangle have (ch, attr); every other cell is as before.
+  static void ExpectRect(const Snapshot& before, int x1, int y1, int x2, int y2, int ch, int attr) {
+    const Snapshot after = TakeSnapshot();
+    for (int y = 1; y <= 25; ++y)
+      for (int x = 1; x <= 80; ++x) {
+        const int at = (y - 1) * 160 + (x - 1) * 2;
+        const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
+        const int wantCh = inside && ch >= 0 ? ch : before.cells[at];
+        const int wantAttr = inside ? attr : before.cells[at + 1];
+        ASSERT_EQ(after.cells[at], wantCh) << "character at " << x << "," << y;
+        ASSERT_EQ(after.cells[at + 1], wantAttr) << "attribute at " << x << "," << y;
+      }
+  }
+};
+
+TEST_F(AreasTest, ColorAreaPaintsAttributesAndKeepsCharacters) {
+  FastVRK::FastWrite(5, 3, 0x02, "abcdef");
+  const Snapshot before = TakeSnapshot();
+  WinVRK::ColorArea(5, 3, 10, 4, 14, 1);
+  ExpectRect(before, 5, 3, 10, 4, -1, 0x1E);
+  EXPECT_EQ(RowText(3, 5, 6), "abcdef");
+}
+
+TEST_F(AreasTest, FillAreaFillsTheWholeScreen) {
+  WinVRK::FillArea(1, 1, 80, 25, 7, 0, char(176));
+  ExpectRect(TakeSnapshot(), 1, 1, 80, 25, 176, 7);
+}
+
+TEST_F(AreasTest, FillAreaFillsOnlyItsRectangle) {
+  const Snapshot before = TakeSnapshot();
+  WinVRK::FillArea(3, 2, 6, 3, 15, 4, '#');
+  ExpectRect(before, 3, 2, 6, 3, '#', 0x4F);
+}
+
+TEST_F(AreasTest, SingleCellRectangles) {
+  const Snapshot before = TakeSnapshot();
+  WinVRK::FillArea(80, 25, 80, 25, 0, 7, 'x');
+  ExpectRect(before, 80, 25, 80, 25, 'x', 0x70);
+}
+
+TEST_F(AreasTest, ReversedRectanglesPaintNothing) {
+  const Snapshot before = TakeSnapshot();
+  WinVRK::ColorArea(10, 1, 5, 3, 14, 1);
+  WinVRK::ColorArea(1, 10, 80, 9, 14, 1);
+  WinVRK::FillArea(10, 1, 9, 3, 14, 1, '#');
+  WinVRK::FillArea(1, 10, 80, 5, 14, 1, '#');
+  EXPECT_EQ(Difference(TakeSnapshot(), before), "");
+}
+
+TEST_F(AreasTest, RectanglesPastTheScreenStopAtItsLastCell) {
+  const Snapshot before = TakeSnapshot();
+  WinVRK::FillArea(70, 24, 90, 40, 14, 1, '#');
+  // A row's run past column 80 continues on the next row, as every run does.
+  for (int x = 70; x <= 80; ++x) EXPECT_EQ(Platform::CellChar(x, 24), '#');
+  for (int x = 1; x <= 10; ++x) EXPECT_EQ(Platform::CellAttr(x, 25), 0x1E);
+  EXPECT_EQ(RowText(25, 70, 11), std::string(11, '#'));
+  EXPECT_EQ(RowText(1), std::string(80, '.')) << "nothing wraps to the top";
+  WinVRK::ColorArea(200, 200, 255, 255, 15, 7);
+  WinVRK::WriteAttrRun(80, 25, 0x70, 100000);
+  EXPECT_EQ(Platform::CellAttr(80, 25), 0x70);
+  EXPECT_EQ(RowText(1), std::string(80, '.'));
+}
+
+TEST_F(AreasTest, WriteAttrRunContinuesOnTheNextRow) {
+  WinVRK::WriteAttrRun(79, 1, 0x3F, 4);
+  for (int x : {79, 80}) EXPECT_EQ(Platform::CellAttr(x, 1), 0x3F);
+  for (int x : {1, 2}) EXPECT_EQ(Platform::CellAttr(x, 2), 0x3F);
+  EXPECT_EQ(Platform::CellAttr(3, 2), 0x02);
+  EXPECT_EQ(Platform::CellChar(1, 2), '.');
+  WinVRK::WriteAttrRun(1, 3, 0x3F, 0);
+  WinVRK::WriteAttrRun(1, 3, 0x3F, -5);
+  EXPECT_EQ(Platform::CellAttr(1, 3), 0x02);
+}
+
+TEST_F(AreasTest, SaveAreaKeepsRowsOneAfterAnother) {
+  FastVRK::FastWrite(10, 5, 0x11, "ab");
+  FastVRK::FastWrite(10, 6, 0x22, "cd");
+  std::vector<std::uint8_t> buffer(8);
+  WinVRK::SaveArea(10, 5, 11, 6, buffer.data());
+  EXPECT_EQ(buffer, (std::vector<std::uint8_t>{'a', 0x11, 'b', 0x11, 'c', 0x22, 'd', 0x22}));
+}
+
+TEST_F(AreasTest, RestoreAreaPutsBackWhatSaveAreaTook) {
+  PaintPattern();
+  const Snapshot before = TakeSnapshot();
+  std::vector<std::uint8_t> buffer(30 * 10 * 2);
+  WinVRK::SaveArea(21, 8, 50, 17, buffer.data());
+  WinVRK::FillArea(21, 8, 50, 17, 15, 1, '#');
+  WinVRK::RestoreArea(21, 8, 50, 17, buffer.data());
+  EXPECT_EQ(Difference(TakeSnapshot(), before), "");
+}
+
+TEST_F(AreasTest, AreaCopiesStayInsideBufferAndScreen) {
+  PaintPattern();
+  // 21 columns from 70: each row's run continues on the next; the last rows are off screen.
+  std::vector<std::uint8_t> buffer(21 * 6 * 2, 0xEE);
+  WinVRK::SaveArea(70, 20, 90, 25, buffer.data());
+  EXPECT_EQ(buffer[0], 'A' + 19);
+  EXPECT_EQ(buffer[1], 70);
+  EXPECT_EQ(buffer[5 * 42 + 20], 'A' + 24) << "row 25 from column 70";
+  EXPECT_EQ(buffer[5 * 42 + 22], 0xEE) << "the cell after the last is not read";
+  const Snapshot before = TakeSnapshot();
+  WinVRK::RestoreArea(70, 20, 90, 25, buffer.data());
+  EXPECT_EQ(Difference(TakeSnapshot(), before), "");
+}
+
+}  // namespace
