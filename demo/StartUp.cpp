@@ -1,5 +1,6 @@
 // The program body: start-up in its fixed order, the title page and the main loop.
 #include "../fast/FastVRK.h"
+#include "../io/IOVRK.h"
 #include "../key/KeyVRK.h"
 #include "../pull/PullVRK.h"
 #include "../win/WinVRK.h"
@@ -18,6 +19,7 @@ void InitUnits() {
   FastVRK::Init();  // first: every later step picks its palette from VideoSegment
   WinVRK::Init();
   KeyVRK::Init();
+  IOVRK::Init();
   PullVRK::Init();
 }
 
