@@ -52,7 +52,7 @@ void ResetCursorShape() {
 }
 
 std::span<std::uint8_t, VideoBytes> VideoMemory() {
-  return State().video;
+  return std::span<std::uint8_t, VideoBytes>(State().video.data(), VideoBytes);
 }
 
 void VideoBios(Registers& r) {
