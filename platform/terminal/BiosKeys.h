@@ -1,0 +1,59 @@
+// The keystrokes a PC keyboard BIOS delivers, for the terminal's key decoder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "../Keyboard.h"
+
+namespace Platform::TerminalInput {
+
+// Keys that arrive as escape sequences; each has its own scan codes with Shift, Ctrl and Alt.
+enum class NamedKey {
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PgUp,
+  PgDn,
+  Ins,
+  Del,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Tab,
+};
+
+struct Modifiers {
+  bool shift = false, alt = false, ctrl = false;
+};
+
+// Modifiers from the parameter of an xterm-style sequence (2 Shift, 3 Alt, 5 Ctrl, ...).
+Modifiers ModifiersFromParameter(int parameter);
+
+// The BIOS keystroke of a named key held with modifiers; Ctrl wins over Alt, Alt over Shift.
+// Tab without modifiers is the ordinary character 9.
+KeyStroke Extended(NamedKey key, Modifiers mods = {});
+
+// An ASCII byte as the keyboard types it: the character with the scan code of its key on a US
+// layout (control characters as Ctrl with their letter, 127 as Backspace, 0 as Ctrl-2).
+KeyStroke Typed(std::uint8_t ascii);
+
+// Alt held with the key that types this ASCII byte: 0 and the BIOS Alt scan code, if any.
+std::optional<KeyStroke> AltOf(std::uint8_t ascii);
+
+// Ctrl held with a plain extended key (an arrow, Home, PgUp ...), if it is one.
+std::optional<KeyStroke> CtrlOf(KeyStroke plain);
+
+}  // namespace Platform::TerminalInput

@@ -1,0 +1,119 @@
+#include "Palette.h"
+
+namespace Platform::TerminalOutput {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 16> PcColors = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// The PC numbers its colours blue-green-red; ANSI red-green-blue.
+constexpr std::array<int, 8> AnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int Channel(std::uint32_t rgb, int shift) {
+  return static_cast<int>(rgb >> shift & 0xFF);
+}
+
+std::string Rgb(std::uint32_t rgb) {
+  return std::to_string(Channel(rgb, 16)) + ";" + std::to_string(Channel(rgb, 8)) + ";" +
+         std::to_string(Channel(rgb, 0));
+}
+
+std::string ColorPart(ColorDepth depth, int color, bool background) {
+  switch (depth) {
+    case ColorDepth::TrueColor:
+      return (background ? "48;2;" : "38;2;") + Rgb(PcColors[color]);
+    case ColorDepth::Colors256:
+      return (background ? "48;5;" : "38;5;") + std::to_string(Nearest256(PcColors[color]));
+    default:
+      break;
+  }
+  int ansi = AnsiOfPc[color & 7];
+  if (background) return std::to_string(40 + ansi);
+  return std::to_string((color & 8 ? 90 : 30) + ansi);
+}
+
+Look ColorLook(ColorDepth depth, std::uint8_t attr) {
+  Look look;
+  look.parts[0] = ColorPart(depth, attr & 0x0F, false);
+  look.parts[1] = ColorPart(depth, attr >> 4 & 0x07, true);
+  if (attr & 0x80) look.parts[2] = "5";
+  return look;
+}
+
+// The monochrome adapter: 00h, 08h, 80h and 88h show nothing; 70h is reverse video; a
+// foreground of 1 on black underlines; bit 3 is bright and bit 7 blinks.
+Look MonoLook(std::uint8_t attr) {
+  Look look;
+  if ((attr & 0x77) == 0) {
+    look.hidden = true;
+    return look;
+  }
+  if (attr & 0x08) look.parts[0] = "1";
+  if ((attr & 0x77) == 0x01) look.parts[1] = "4";
+  if (attr & 0x80) look.parts[2] = "5";
+  if ((attr & 0x77) == 0x70) look.parts[3] = "7";
+  return look;
+}
+
+}  // namespace
+
+std::uint32_t PcRgb(int color) {
+  return PcColors[color & 15];
+}
+
+int Nearest256(std::uint32_t rgb) {
+  static constexpr int CubeLevels[] = {0, 95, 135, 175, 215, 255};
+  auto distance = [rgb](int r, int g, int b) {
+    int dr = Channel(rgb, 16) - r, dg = Channel(rgb, 8) - g, db = Channel(rgb, 0) - b;
+    return dr * dr + dg * dg + db * db;
+  };
+  int best = 16, bestDistance = 1 << 30;
+  for (int i = 16; i < 256; ++i) {
+    int r, g, b;
+    if (i < 232) {
+      r = CubeLevels[(i - 16) / 36];
+      g = CubeLevels[(i - 16) / 6 % 6];
+      b = CubeLevels[(i - 16) % 6];
+    } else {
+      r = g = b = 8 + 10 * (i - 232);
+    }
+    if (int d = distance(r, g, b); d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+Palette::Palette(ColorDepth depth) : depth_(depth) {
+  bool mono = depth == ColorDepth::Monochrome;
+  offs_ = mono ? std::array<const char*, LookParts>{"22", "24", "25", "27"}
+               : std::array<const char*, LookParts>{"39", "49", "25", ""};
+  for (int attr = 0; attr < 256; ++attr) {
+    auto a = static_cast<std::uint8_t>(attr);
+    looks_[attr] = mono ? MonoLook(a) : ColorLook(depth, a);
+  }
+}
+
+std::string Palette::Change(int from, std::uint8_t to) const {
+  const Look& target = looks_[to];
+  std::string reset = "0";
+  for (const std::string& part : target.parts)
+    if (!part.empty()) reset += ";" + part;
+  if (from < 0) return "\x1b[" + reset + "m";
+
+  const Look& current = looks_[from];
+  std::string changes;
+  for (int i = 0; i < LookParts; ++i) {
+    if (current.parts[i] == target.parts[i]) continue;
+    if (!changes.empty()) changes += ';';
+    changes += target.parts[i].empty() ? offs_[i] : target.parts[i];
+  }
+  if (changes.empty()) return {};
+  return "\x1b[" + (changes.size() <= reset.size() ? changes : reset) + "m";
+}
+
+}  // namespace Platform::TerminalOutput

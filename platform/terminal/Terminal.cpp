@@ -1,0 +1,79 @@
+#include "Terminal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../Console.h"
+#include "../Cp437.h"
+#include "KeyDecoder.h"
+#include "TermInfo.h"
+#include "TerminalBackend.h"
+#include "TtySession.h"
+
+namespace Platform {
+
+namespace {
+
+int NoTerminal(const char* why) {
+  std::fprintf(stderr, "This program needs a terminal: no controlling terminal (%s).\n", why);
+  return 2;
+}
+
+// The program's last console lines, on the user's own screen once the terminal is back.
+void WriteExitLines() {
+  std::string text;
+  for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    ssize_t n = write(STDOUT_FILENO, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+// The terminal is the controlling one, /dev/tty, whatever stdin and stdout are: the program's
+// output may be redirected, and its exit lines go to stdout after the terminal is restored.
+int RunOnTerminal(const std::function<void()>& program) {
+  int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return NoTerminal(std::strerror(errno));
+  TerminalSetup::TtySession tty(fd);
+  if (!tty.Valid()) return NoTerminal("/dev/tty is not a terminal");
+
+  TerminalSetup::TermInfo info = TerminalSetup::ReadTermInfo(fd);
+  TerminalOutput::ColorDepth depth =
+      TerminalSetup::ChooseDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), info.colors);
+  TerminalInput::KeyDecoder decoder;
+  for (const auto& [sequence, key] : info.keys) decoder.AddKeyString(sequence, key);
+
+  MachineConfig config;
+  if (depth == TerminalOutput::ColorDepth::Monochrome) {
+    config.adapter = Adapter::MDA;
+    config.videoMode = 7;
+  }
+  tty.Enter();
+  TerminalSetup::TerminalBackend backend(tty, depth, std::move(decoder));
+  PowerOn(config, backend);
+  int code = 0;
+  try {
+    program();
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  } catch (...) {
+    tty.Restore();
+    throw;
+  }
+  tty.Restore();
+  WriteExitLines();
+  return code;
+}
+
+}  // namespace Platform

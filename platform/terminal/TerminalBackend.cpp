@@ -1,0 +1,150 @@
+#include "TerminalBackend.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "../Keyboard.h"
+#include "../Mouse.h"
+#include "../Video.h"
+
+namespace Platform::TerminalSetup {
+
+namespace {
+
+long long NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+void SleepMs(int ms) {
+  timespec t{ms / 1000, (ms % 1000) * 1000000L};
+  nanosleep(&t, nullptr);
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
+                                 TerminalInput::KeyDecoder decoder)
+    : tty_(tty), renderer_(depth), decoder_(std::move(decoder)) {
+  CheckSize();
+}
+
+void TerminalBackend::Present() {
+  Service();
+  if (tooSmall_) return;
+  frame_.clear();
+  renderer_.Render(VideoMemory(), Cursor(), frame_);
+  Send(frame_);
+}
+
+void TerminalBackend::AwaitInput() {
+  Service();
+  Pump(PollMs);
+}
+
+void TerminalBackend::Delay(int ms) {
+  long long end = NowMs() + std::max(ms, 0);
+  for (long long left = ms; left > 0; left = end - NowMs()) {
+    // Short steps, so a resize or a resume meanwhile is drawn at once.
+    Pump(static_cast<int>(std::min(left, 50LL)));
+    Service();
+  }
+}
+
+void TerminalBackend::Tone(int) {
+  Send("\a");
+}
+
+// Acts on what the signal handlers noted: a resumed process takes the terminal back, and a
+// resized one is measured again; either way the whole screen is drawn anew.
+void TerminalBackend::Service() {
+  bool redraw = false;
+  if (tty_.TakeResumed()) {
+    tty_.Enter();
+    redraw = true;
+  }
+  if (tty_.TakeResized()) redraw = true;
+  if (!redraw) return;
+  CheckSize();
+  if (tooSmall_) return;
+  frame_.clear();
+  renderer_.Render(VideoMemory(), Cursor(), frame_);
+  Send(frame_);
+}
+
+void TerminalBackend::CheckSize() {
+  winsize size{};
+  bool known = ioctl(tty_.Fd(), TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+  renderer_.Invalidate();
+  tooSmall_ = known && (size.ws_col < ScreenColumns || size.ws_row < ScreenRows);
+  if (!tooSmall_) return;
+  std::string notice = "Terminal too small: " + std::to_string(size.ws_col) + "x" +
+                       std::to_string(size.ws_row) + ", needs 80x25";
+  notice.resize(std::min<std::size_t>(notice.size(), size.ws_col));
+  Send("\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice);
+}
+
+// Waits up to timeoutMs for input (less when an escape sequence is due to be settled), and
+// delivers whatever it completes.
+void TerminalBackend::Pump(int timeoutMs) {
+  long long deadline = decoder_.Deadline();
+  if (deadline >= 0)
+    timeoutMs = static_cast<int>(std::clamp(deadline - NowMs(), 0LL, 0LL + timeoutMs));
+  if (hungUp_) {
+    SleepMs(timeoutMs);
+    return;
+  }
+  pollfd p{tty_.Fd(), POLLIN, 0};
+  if (poll(&p, 1, timeoutMs) > 0) {
+    char buffer[4096];
+    ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
+    if (n > 0) {
+      decoder_.Feed({buffer, static_cast<std::size_t>(n)}, NowMs(), events_);
+    } else if ((p.revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
+      // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
+      hungUp_ = true;
+      raise(SIGHUP);
+    }
+  }
+  decoder_.Expire(NowMs(), events_);
+  Deliver();
+}
+
+void TerminalBackend::Deliver() {
+  using TerminalInput::InputEvent;
+  for (const InputEvent& e : events_) {
+    switch (e.kind) {
+      case InputEvent::Key:
+        PushKey(e.key);
+        break;
+      case InputEvent::MouseCell:
+        MouseReportCell(e.a, e.b);
+        break;
+      case InputEvent::MouseButtons:
+        MouseButtons(e.a != 0, e.b != 0);
+        break;
+      case InputEvent::MouseWheel:
+        MouseMoveBy(0, e.a * WheelRows * 8);
+        break;
+    }
+  }
+  events_.clear();
+}
+
+void TerminalBackend::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(tty_.Fd(), bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace Platform::TerminalSetup

@@ -1,0 +1,46 @@
+// The machine's back end on the controlling terminal: frames out, keys and mouse in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../Machine.h"
+#include "KeyDecoder.h"
+#include "Renderer.h"
+#include "TtySession.h"
+
+namespace Platform::TerminalSetup {
+
+class TerminalBackend : public Backend {
+ public:
+  // How long the key-pressed test waits on the terminal when no input is pending.
+  static constexpr int PollMs = 8;
+  // Rows the pointer moves for one notch of the mouse wheel.
+  static constexpr int WheelRows = 3;
+
+  TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
+                  TerminalInput::KeyDecoder decoder);
+
+  void Present() override;
+  void AwaitInput() override;
+  void Delay(int ms) override;
+  void Tone(int hz) override;
+  void NoTone() override {}
+
+ private:
+  void Service();
+  void CheckSize();
+  void Pump(int timeoutMs);
+  void Deliver();
+  void Send(std::string_view bytes);
+
+  TtySession& tty_;
+  TerminalOutput::Renderer renderer_;
+  TerminalInput::KeyDecoder decoder_;
+  std::vector<TerminalInput::InputEvent> events_;
+  std::string frame_;
+  bool tooSmall_ = false;
+  bool hungUp_ = false;
+};
+
+}  // namespace Platform::TerminalSetup

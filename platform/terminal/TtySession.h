@@ -1,0 +1,43 @@
+// The controlling terminal while the machine runs on it: raw mode, the alternate screen and
+// mouse reporting, undone on every way out, signals included.
+#pragma once
+
+#include <termios.h>
+
+namespace Platform::TerminalSetup {
+
+// The bytes that undo what Enter sends: colours, mouse reporting, cursor shape and the
+// alternate screen.
+extern const char RestoreSequence[];
+
+class TtySession {
+ public:
+  // Takes over fd (the controlling terminal, already open) and saves its settings. Only one
+  // session runs at a time: the signal handlers restore through it.
+  explicit TtySession(int fd);
+  ~TtySession();
+  TtySession(const TtySession&) = delete;
+  TtySession& operator=(const TtySession&) = delete;
+
+  bool Valid() const { return valid_; }  // the settings could be read: fd is a terminal
+  int Fd() const { return fd_; }
+
+  // Raw mode, the alternate screen and mouse reporting.
+  void Enter();
+  // The terminal as it was; does nothing if already restored.
+  void Restore();
+
+  // Whether the process was continued (after a stop) or the window resized since last asked.
+  bool TakeResumed();
+  bool TakeResized();
+
+ private:
+  void InstallHandlers();
+  void RemoveHandlers();
+
+  int fd_;
+  bool valid_ = false;
+  termios saved_{};
+};
+
+}  // namespace Platform::TerminalSetup
