@@ -3,7 +3,6 @@
 
 namespace Demo {
 
-void InputFormPage() {}
 void DirectoryPage() {}
 
 }  // namespace Demo
