@@ -1,5 +1,12 @@
-// DOS directory services over the host's file system. Drive C: is the host's root; the
-// current directory at power-on is the host's. Host names are shown as 8.3 names in capitals.
+// DOS directory services over the host's file system. Drive C: is the host's root, and the
+// only drive; the current directory at power-on is the host's. The DOS machine keeps its
+// current directory to itself: ChDir never changes the host process's working directory.
+//
+// Host names are shown as 8.3 names in capitals. A name that does not fit, or that differs
+// from another only in case, gets an alias (LONGNA~1.TXT, ~1 to ~9, then a hash form such as
+// LO3F2A~1.TXT) built from the directory's listing sorted by host name, so it stays the same
+// while the directory does; characters DOS rejects become "_". A path component is looked up
+// by DOS name, then by host name as it is, then by host name without regard to case.
 #pragma once
 
 #include <cstdint>
@@ -41,16 +48,28 @@ struct DateTime {
   int Year = 1980, Month = 1, Day = 1, Hour = 0, Min = 0, Sec = 0;
 };
 
-// A leading drive letter and colon select that drive too. DosOk, or an error; on failure
-// nothing changes.
+// A leading drive letter and colon select that drive too: "C:\WORK", "\WORK", "SUB\DEEPER",
+// "..", "C:SUB". DosOk; DosPathNotFound for no such directory, another drive, an empty path,
+// a closing "\" or ".." in a root; DosAccessDenied for a directory that may not be entered.
+// On failure nothing changes.
 int ChDir(std::string_view path);
-// Drive 0 is the current drive, 1 is A: and so on. "C:\" for a root, "C:\WORK" otherwise.
+// Drive 0 is the current drive, 1 is A: and so on. "C:\" for a root, "C:\WORK" otherwise;
+// "" for a drive other than C:.
 std::string GetDir(std::uint8_t drive = 0);
-// Pattern: a directory path and a wildcard mask. DosOk with the first entry, DosNoMoreFiles
-// when nothing matches, or another error.
+// Pattern: a directory path and a wildcard mask ("C:\WORK\*.*", "*.*", "SUB\*.TXT"), matched
+// field by field on 8.3 names: "*.*" matches every name, "*" only names without an extension,
+// as on DOS. Normal, read-only and archive entries match always; hidden, system and directory
+// entries only when attr asks for them; an attr of exactly VolumeIdAttr finds the volume label
+// "HOST" of the root and nothing else. Outside a root "." and ".." come first, then the entries
+// sorted by DOS name. A link counts as what it points to, a broken one as a file; devices,
+// pipes and sockets are system files. Dates are in local time held to 1980 .. 2107, sizes to
+// 2147483647. DosOk with the first entry, DosNoMoreFiles when nothing matches,
+// DosPathNotFound for a bad directory, DosAccessDenied for one that may not be read.
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
+// The next entry of the search, or DosNoMoreFiles when there is none.
 int FindNext(SearchRec& rec);
 DateTime UnpackTime(std::uint32_t packed);
+// Fields beyond what their bits carry are held to the nearest value that fits.
 std::uint32_t PackTime(const DateTime& t);
 
 }  // namespace Platform

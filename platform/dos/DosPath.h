@@ -1,0 +1,42 @@
+// DOS paths over the host's tree: drive C: is the host's root, and the current directory is
+// the DOS machine's own, kept apart from the host process's working directory.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+struct DosComponent {
+  std::string host;  // the directory's name on the host
+  std::string dos;   // its DOS name in its parent
+};
+
+// A directory of drive C:, from the root down; empty for the root.
+using DosDirectory = std::vector<DosComponent>;
+
+std::string HostPath(const DosDirectory& dir);
+
+// The current directory of drive C:. At each power-on it starts as the host process's
+// working directory, taken when the DOS services are first used.
+const DosDirectory& CurrentDosDirectory();
+
+// Resolves a directory path, absolute ("C:\X", "\X") or relative to the current directory
+// ("SUB", "..", "C:SUB"); a path of no components, such as "" or "C:", is the current
+// directory. Each component is looked up by DOS name, then by host name as it is, then by host
+// name without regard to case. The directory must exist and be searchable. DosOk, or
+// DosPathNotFound, or DosAccessDenied.
+int ResolveDirectory(std::string_view path, DosDirectory& dir);
+
+// True for "\" and "/", which DOS accepts both.
+inline bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+// The length of a leading drive letter and colon: 2, or 0 when there is none.
+inline std::size_t DriveLength(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+}  // namespace Platform

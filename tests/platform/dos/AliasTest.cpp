@@ -1,0 +1,150 @@
+// Host names as 8.3 names and aliases, and their way back to the host entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "DosTree.h"
+#include "dos/DosNames.h"
+
+namespace {
+
+using namespace Platform;
+using DosTest::DosTree;
+using DosTest::List;
+using DosTest::Names;
+
+struct AliasCase {
+  std::vector<std::string> hosts;  // sorted
+  std::vector<std::string> dos;
+};
+
+class AliasRules : public ::testing::TestWithParam<AliasCase> {};
+
+TEST_P(AliasRules, GiveEachNameItsDosName) {
+  EXPECT_EQ(DosNames(GetParam().hosts), GetParam().dos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AliasRules,
+    ::testing::Values(
+        // Names that fit keep their form, in capitals.
+        AliasCase{{"README.TXT"}, {"README.TXT"}}, AliasCase{{"readme.txt"}, {"README.TXT"}},
+        AliasCase{{"a.b"}, {"A.B"}}, AliasCase{{"12345678.123"}, {"12345678.123"}},
+        AliasCase{{"{$x}~!.@#%"}, {"{$X}~!.@#%"}},
+        // Long bases and extensions.
+        AliasCase{{"longfilename.txt"}, {"LONGFI~1.TXT"}},
+        AliasCase{{"short.html"}, {"SHORT~1.HTM"}}, AliasCase{{"abcdefghi"}, {"ABCDEF~1"}},
+        // Two dots: the last one starts the extension, the others become "_".
+        AliasCase{{"a.b.c"}, {"A_B~1.C"}}, AliasCase{{"archive.tar.gz"}, {"ARCHIV~1.GZ"}},
+        // Leading dots are dropped for the alias; a trailing dot does not fit.
+        AliasCase{{".bashrc"}, {"BASHRC~1"}}, AliasCase{{".config.old"}, {"CONFIG~1.OLD"}},
+        AliasCase{{"..."}, {"_~1"}}, AliasCase{{"abc."}, {"ABC~1"}},
+        // Characters DOS rejects become "_".
+        AliasCase{{"my file.doc"}, {"MY_FIL~1.DOC"}}, AliasCase{{"a+b,c;d"}, {"A_B_C_~1"}},
+        AliasCase{{"x=[1]"}, {"X__1_~1"}}, AliasCase{{"a\x1b[2Jb"}, {"A__2JB~1"}},
+        AliasCase{{"tab\there"}, {"TAB_HE~1"}}, AliasCase{{"caf\xc3\xa9"}, {"CAF__~1"}},
+        AliasCase{{"\x7f"}, {"_~1"}}, AliasCase{{"a\"b*c"}, {"A_B_C~1"}},
+        // Names differing only in case both get an alias, the first in host order ~1.
+        AliasCase{{"README.TXT", "ReadMe.txt", "readme.txt"},
+                  {"README~1.TXT", "README~2.TXT", "README~3.TXT"}},
+        AliasCase{{"Makefile", "makefile"}, {"MAKEFI~1", "MAKEFI~2"}},
+        // A name that fits keeps it, even against an alias built earlier in the listing.
+        AliasCase{{"AAAAAAAAA", "AAAAAA~1"}, {"AAAAAA~2", "AAAAAA~1"}},
+        // The extension does not take part in the number: ~1 is free again with another one.
+        AliasCase{{"longfilename.c", "longfilename.h"}, {"LONGFI~1.C", "LONGFI~1.H"}}));
+
+TEST(AliasRules, TenNamesSharingAPrefixGoOnToTheHashForm) {
+  std::vector<std::string> hosts;
+  for (int i = 0; i < 10; ++i) hosts.push_back("document" + std::to_string(i) + ".txt");
+  std::vector<std::string> dos = DosNames(hosts);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(dos[i], "DOCUME~" + std::to_string(i + 1) + ".TXT");
+  EXPECT_TRUE(std::regex_match(dos[9], std::regex("DO[0-9A-F]{4}~1\\.TXT"))) << dos[9];
+}
+
+TEST(AliasRules, HashFormsNeverRepeat) {
+  std::vector<std::string> hosts;
+  for (int i = 0; i < 2000; ++i) hosts.push_back("samename" + std::to_string(i));
+  std::sort(hosts.begin(), hosts.end());
+  std::vector<std::string> dos = DosNames(hosts);
+  EXPECT_EQ(std::set<std::string>(dos.begin(), dos.end()).size(), hosts.size());
+  for (const std::string& name : dos) EXPECT_LE(name.size(), 8u) << name;
+}
+
+// A listing that shows every kind of awkward name.
+class AliasListing : public DosTree {
+ protected:
+  void SetUp() override {
+    DosTree::SetUp();
+    Dir("Long Directory Name");
+    File("Long Directory Name/inside.txt", 7);
+    File("README.TXT", 1);
+    File("ReadMe.txt", 2);
+    File("readme.txt", 3);
+    File(".profile", 4);
+    File("a.b.c", 5);
+    File("esc\x1b[31mred", 6);
+    File("\xe2\x80\x8bzero width", 8);
+    for (int i = 0; i < 10; ++i) File("longprefix" + std::to_string(i), 10 + i);
+  }
+};
+
+TEST_F(AliasListing, GivesOnlyUniqueDosNames) {
+  std::vector<std::string> names = Names("*.*");
+  ASSERT_EQ(names.size(), 2u + 18u);
+  std::set<std::string> unique(names.begin(), names.end());
+  EXPECT_EQ(unique.size(), names.size());
+  for (const std::string& name : names) {
+    if (name == "." || name == "..") continue;
+    EXPECT_LE(name.size(), 12u) << name;
+    int dots = 0;
+    for (char c : name) {
+      if (c == '.')
+        ++dots;
+      else
+        EXPECT_TRUE(IsDosNameChar(c)) << name;
+    }
+    EXPECT_LE(dots, 1) << name;
+  }
+}
+
+TEST_F(AliasListing, StaysTheSameAcrossListings) {
+  std::vector<std::string> first = Names("*.*");
+  std::vector<std::string> second = Names("*.*");
+  EXPECT_EQ(first, second);
+  EXPECT_NE(std::find(first.begin(), first.end(), "LONG_D~1"), first.end());
+}
+
+TEST_F(AliasListing, EveryNameLeadsBackToItsHostEntry) {
+  // Each file has a size of its own, so a search for its name shows which entry it found.
+  for (const SearchRec& entry : List("*.*", AnyFileAttr & ~DirectoryAttr)) {
+    std::vector<SearchRec> found = List(entry.Name, AnyFileAttr);
+    ASSERT_EQ(found.size(), 1u) << entry.Name;
+    EXPECT_EQ(found[0].Size, entry.Size) << entry.Name;
+  }
+  EXPECT_EQ(ChDir("LONG_D~1"), DosOk);
+  EXPECT_EQ(GetDir(), dosRoot + "\\LONG_D~1");
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "INSIDE.TXT"}));
+}
+
+// A path names a directory by its DOS name in any case, or by its host name in any case.
+TEST_F(AliasListing, ResolvesAliasesAndHostNamesInAnyCase) {
+  for (const char* name : {"LONG_D~1", "long_d~1", "Long Directory Name", "LONG DIRECTORY NAME",
+                           "long directory name"}) {
+    ASSERT_EQ(ChDir(dosRoot), DosOk);
+    EXPECT_EQ(ChDir(name), DosOk) << name;
+    EXPECT_EQ(GetDir(), dosRoot + "\\LONG_D~1") << name;
+  }
+  ASSERT_EQ(ChDir(dosRoot), DosOk);
+  std::vector<SearchRec> found = List("readme~2.txt");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Size, 2);  // ReadMe.txt, the second in host order
+}
+
+TEST_F(AliasListing, HidesTerminalControlInNames) {
+  std::vector<std::string> names = Names("ESC*.*");
+  EXPECT_EQ(names, (std::vector<std::string>{"ESC__3~1"}));
+}
+
+}  // namespace
