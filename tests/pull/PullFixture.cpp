@@ -64,14 +64,10 @@ std::string Cells(int x, int y, int count) {
   return VrkTest::RowText(y, x, count);
 }
 
-int Background(int x, int y) {
-  return (Platform::CellAttr(x, y) >> 4) & 7;
-}
-
-bool AllBackground(int x1, int y1, int x2, int y2, int b) {
+bool Covered(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
-      if (Background(x, y) != b) return false;
+      if (Platform::CellAttr(x, y) == Backdrop) return false;
   return true;
 }
 

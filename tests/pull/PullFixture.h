@@ -40,8 +40,7 @@ constexpr std::uint8_t Backdrop = 0x07;
 
 // Code page 437 text of a run of cells.
 std::string Cells(int x, int y, int count);
-// True when every cell of the rectangle has background b.
-bool AllBackground(int x1, int y1, int x2, int y2, int b);
-int Background(int x, int y);
+// True when no cell of the rectangle shows the backdrop's attribute any more.
+bool Covered(int x1, int y1, int x2, int y2);
 
 }  // namespace PullTest
