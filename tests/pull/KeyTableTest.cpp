@@ -39,7 +39,9 @@ class KeyTableTest : public PullMenuTest {
       ASSERT_EQ(r.outcome.kind, VrkTest::Outcome::Returned);
       EXPECT_TRUE(io.ScriptSpent()) << "finished before the last key";
       EXPECT_EQ(r.main, c.wantMain);
-      if (c.wantMain != 0) EXPECT_EQ(r.sub, c.wantSub);
+      if (c.wantMain != 0) {
+        EXPECT_EQ(r.sub, c.wantSub);
+      }
     }
   }
 };
