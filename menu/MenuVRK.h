@@ -20,8 +20,8 @@ struct MenuRecord {
   int TotalPicks = 0;
   std::uint8_t PicksPerLine = 1;
   std::uint8_t PrefixStyle = NoPrefix;
-  std::uint8_t TopX = 0;  // 0: centred across the screen
-  std::uint8_t TopY = 0;  // 0: centred down the screen
+  std::uint8_t TopX = 0;     // 0: centred across the screen
+  std::uint8_t TopY = 0;     // 0: centred down the screen
   std::uint8_t BoxType = 1;  // 0 none, 1-4 Box styles, 5 top edge and rule, 6-9 framed with shadow
   std::uint8_t HiFore = 15, HiBack = 4, LoFore = 7, LoBack = 1, BoxFore = 11;
   std::uint8_t Gap = 1;  // blank columns between the border and the picks on each side
@@ -39,11 +39,14 @@ struct MenuLayout {
   int Y2 = 0;
 };
 
-// Corrects the record, prefixes and pads its pick texts, and lays the box out.
+// Corrects the record, prefixes and pads its pick texts, and lays the box out. TotalPicks is
+// kept within 0 to MaxPicks and Gap small enough to leave a column for the picks.
 MenuLayout ValidateMenu(MenuRecord& menu);
 
-// Remove true draws the menu in a window that is removed before returning. Pick gives the
-// first highlight and returns the pick chosen; Code is 0 for a choice, 1 for an escape.
+// Remove true draws the menu in a window that is removed before returning, shadow included.
+// Pick gives the first highlight (pick 1 when it names no pick) and returns the pick chosen;
+// Code is 0 for a choice, 1 for an escape. A menu without picks is left by Enter, Esc or a
+// mouse button, with Code 1.
 void DisplayMenu(MenuRecord menu, bool remove, int& pick, int& code);
 
 }  // namespace MenuVRK

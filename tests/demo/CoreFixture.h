@@ -1,0 +1,87 @@
+// The demo run headless from power-on, with the screens of the title page and the main menu
+// as they should look.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Demo.h"
+#include "Machine.h"
+#include "Screen.h"
+#include "Video.h"
+
+namespace DemoCore {
+
+class DemoRun : public VrkTest::MachineTest {
+ protected:
+  void Start(bool mono) {
+    if (mono)
+      PowerOnMono();
+    else
+      PowerOn();
+  }
+  VrkTest::Outcome RunDemo() {
+    return VrkTest::Run([] { Demo::RunDemo(); });
+  }
+};
+
+// An expected screen, built from a snapshot by the cells a test names.
+struct Expected {
+  VrkTest::Snapshot snap;
+  void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
+    const int at = (y - 1) * 160 + (x - 1) * 2;
+    snap.cells[at] = ch;
+    snap.cells[at + 1] = attr;
+  }
+  void Fill(int x1, int y1, int x2, int y2, std::uint8_t ch, std::uint8_t attr) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) Put(x, y, ch, attr);
+  }
+  void Text(int x, int y, const std::string& text, std::uint8_t attr) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      Put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+  }
+};
+
+// Blanks in attribute 7 everywhere: what a console clear leaves at start-up.
+inline Expected BlankScreen() {
+  Expected e{VrkTest::TakeSnapshot()};
+  e.Fill(1, 1, 80, 25, ' ', 0x07);
+  return e;
+}
+
+// The backdrop the title page leaves: light shade on rows 1 to 24, the status line on row 25.
+inline void Backdrop(Expected& e) {
+  e.Fill(1, 1, 80, 25, ' ', 0x07);
+  e.Fill(1, 1, 80, 24, 176, 0x0F);
+  e.Text(24, 25, "Didezavuzo Trevask Toolkit v4.0 ", 0x07);
+}
+
+struct Palette {
+  std::uint8_t area, edge, heading, highlight, pointer, shadow;
+};
+constexpr Palette ColourMenu{0x17, 0x1B, 0x1F, 0x4F, 0x4B, 0x07};
+constexpr Palette MonoMenu{0x70, 0x7F, 0x7F, 0x0F, 0x0F, 0x00};
+
+// The main menu over the backdrop, pick `highlighted` highlighted.
+inline void MainMenuScreen(Expected& e, const Palette& p, int highlighted) {
+  e.Fill(20, 3, 59, 17, ' ', p.area);
+  e.Fill(19, 4, 19, 18, ' ', p.shadow);
+  e.Fill(20, 18, 57, 18, ' ', p.shadow);
+  e.Fill(20, 3, 59, 3, 223, p.edge);
+  e.Fill(20, 6, 59, 6, 196, p.edge);
+  e.Text(27, 4, "Didezavuzo Trevask Toolkit", p.heading);
+  e.Text(35, 5, "Main Menu", p.heading);
+  const char* texts[] = {"The Toolkit explained", "FastVRK Unit",         "WinVRK Unit",
+                         "Menu Procedures",       "IOVRK Unit",           "DirVRK Unit",
+                         "Print documentation",   "Toolkit Unit Summary", "Quit to DOS"};
+  for (int pick = 1; pick <= 9; ++pick) {
+    std::string text = "F" + std::to_string(pick) + "    " + texts[pick - 1];
+    text.resize(27, ' ');
+    const bool hi = pick == highlighted;
+    e.Text(27, 7 + pick, text, hi ? p.highlight : p.area);
+    e.Put(26, 7 + pick, hi ? 16 : ' ', hi ? p.pointer : p.area);
+  }
+}
+
+}  // namespace DemoCore
