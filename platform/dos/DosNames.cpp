@@ -1,7 +1,6 @@
 #include "DosNames.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -61,23 +60,44 @@ std::uint16_t NameHash(std::string_view host) {
   return std::uint16_t(h ^ (h >> 16));
 }
 
-std::string Alias(std::string_view host, const std::unordered_set<std::string>& taken) {
-  AliasBasis b = BasisOf(host);
-  for (int n = 1; n <= 9; ++n) {
-    std::string name = WithExt(b.base.substr(0, 6) + "~" + char('0' + n), b.ext);
-    if (!taken.count(name)) return name;
-  }
-  std::uint16_t hash = NameHash(host);
-  for (unsigned step = 0; step < 0x10000; ++step) {
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "%04X", unsigned(std::uint16_t(hash + step)));
-    for (int n = 1; n <= 9; ++n) {
-      std::string name = WithExt(b.base.substr(0, 2) + hex + "~" + char('0' + n), b.ext);
-      if (!taken.count(name)) return name;
-    }
-  }
-  return "";
+std::string Hex4(std::uint16_t value) {
+  const char* digits = "0123456789ABCDEF";
+  return {digits[value >> 12], digits[value >> 8 & 15], digits[value >> 4 & 15],
+          digits[value & 15]};
 }
+
+// Hands out aliases not yet taken. Many names share a base (FILE0001 .. FILE9999), so the
+// tails tried are kept for each base: ~1 .. ~9 are tried once per base, not once per name.
+class AliasMaker {
+ public:
+  explicit AliasMaker(std::unordered_set<std::string>& taken) : taken_(taken) {}
+
+  std::string Make(std::string_view host) {
+    AliasBasis b = BasisOf(host);
+    std::string base = b.base.substr(0, 6);
+    for (int& tried = triedTails_[WithExt(base, b.ext)]; tried < 9;)
+      if (std::string name = Numbered(base, ++tried, b.ext); !taken_.count(name)) return Take(name);
+    std::uint16_t hash = NameHash(host);
+    for (unsigned step = 0; step < 0x10000; ++step) {
+      std::string hashed = b.base.substr(0, 2) + Hex4(std::uint16_t(hash + step));
+      for (int n = 1; n <= 9; ++n)
+        if (std::string name = Numbered(hashed, n, b.ext); !taken_.count(name)) return Take(name);
+    }
+    return "";
+  }
+
+ private:
+  static std::string Numbered(const std::string& base, int n, const std::string& ext) {
+    return WithExt(base + "~" + char('0' + n), ext);
+  }
+  std::string Take(const std::string& name) {
+    taken_.insert(name);
+    return name;
+  }
+
+  std::unordered_set<std::string>& taken_;
+  std::unordered_map<std::string, int> triedTails_;  // for each base and extension
+};
 
 }  // namespace
 
@@ -104,17 +124,16 @@ std::vector<std::string> DosNames(const std::vector<std::string>& sortedHostName
   }
   std::vector<std::string> names(sortedHostNames.size());
   std::unordered_set<std::string> taken;
+  taken.reserve(sortedHostNames.size());
   for (std::size_t i = 0; i < fits.size(); ++i) {
     if (fits[i] && uses[*fits[i]] == 1) {
       names[i] = *fits[i];
       taken.insert(names[i]);
     }
   }
-  for (std::size_t i = 0; i < fits.size(); ++i) {
-    if (!names[i].empty()) continue;
-    names[i] = Alias(sortedHostNames[i], taken);
-    if (!names[i].empty()) taken.insert(names[i]);
-  }
+  AliasMaker aliases(taken);
+  for (std::size_t i = 0; i < fits.size(); ++i)
+    if (names[i].empty()) names[i] = aliases.Make(sortedHostNames[i]);
   return names;
 }
 
