@@ -1,0 +1,96 @@
+// The dialog's flow: enter the directory, take the entry records, show page 1 and read keys
+// until a file is picked or the user escapes.
+#include "Dialog.h"
+#include "Heap.h"
+#include "KeyVRK.h"
+
+namespace DirVRK {
+
+namespace {
+
+const std::string Escaped(1, char(KeyVRK::EscKey));
+
+}  // namespace
+
+std::string DisplayDirectory(std::string& Path, const std::string& Mask) {
+  if (!ChangeToPath(Path)) return "";
+  if (Platform::MemAvail() < std::size_t(DirMemoryNeeded)) return "";
+  auto records = Platform::HeapCharge::Take(DirMemoryNeeded);  // held until the dialog ends
+  if (!records) return "";
+  CheckDirSettings();
+  Dialog dialog(Path, Mask);
+  return dialog.KeyLoop();
+}
+
+Dialog::Dialog(std::string& path, const std::string& mask) : path_(path), mask_(mask) {
+  LoadPage(1);
+}
+
+std::string Dialog::KeyLoop() {
+  for (;;) {
+    const unsigned char key = KeyVRK::GetKey();
+    DirPage& page = *page_;
+    if (page.Count == 0) return Escaped;
+    std::string picked;
+    switch (key) {
+      case KeyVRK::UpKey:
+        MoveTo(ArrowUp(page.Selected, page.Count));
+        break;
+      case KeyVRK::DownKey:
+        MoveTo(ArrowDown(page.Selected, page.Count));
+        break;
+      case KeyVRK::LeftKey:
+        MoveTo(ArrowLeft(page.Selected, page.Count));
+        break;
+      case KeyVRK::RightKey:
+        MoveTo(ArrowRight(page.Selected, page.Count));
+        break;
+      case KeyVRK::MouseUp:
+      case KeyVRK::MouseDown:
+      case KeyVRK::MouseLeft:
+      case KeyVRK::MouseRight:
+        if (int n = MouseMove(key, page.Selected, page.Count)) MoveTo(n);
+        break;
+      case KeyVRK::PgUpKey:
+        if (page.PageNo > 1) LoadPage(page.PageNo - 1);
+        break;
+      case KeyVRK::PgDnKey:
+        if (page.More) LoadPage(page.PageNo + 1);
+        break;
+      case KeyVRK::EnterKey:
+      case KeyVRK::LeftButton:
+        if (ChooseEntry(picked)) return picked;
+        break;
+      case KeyVRK::EscKey:
+      case KeyVRK::RightButton:
+        if (DirEscAllowed) return Escaped;
+        break;
+      default:
+        break;  // other keys do nothing
+    }
+  }
+}
+
+void Dialog::MoveTo(int n) {
+  DrawEntry(page_->Selected);
+  page_->Selected = n;
+  DrawSelected(n);
+}
+
+// A directory that cannot be entered (no permission, or gone since it was listed) leaves the
+// dialog on the directory it shows.
+bool Dialog::ChooseEntry(std::string& result) {
+  const DirEntry& e = PageEntry(*page_, page_->Selected);
+  if (!IsDirectory(e.Attributes)) {
+    result = e.Name;
+    return true;
+  }
+  if (Platform::ChDir(e.Name) != Platform::DosOk) return false;
+  path_ = Platform::GetDir();
+  if (path_.back() != '\\') path_ += '\\';
+  mask_ = "*.*";
+  LoadPage(1);
+  return false;
+}
+
+}  // namespace DirVRK

@@ -1,0 +1,66 @@
+// Entering a directory and reading it page by page through the DOS directory search.
+#include "DirVRK.h"
+
+namespace DirVRK {
+
+namespace {
+
+constexpr std::size_t NameLength = 12;
+
+void Advance(DirSearch& search) {
+  search.holds = Platform::FindNext(search.rec) == Platform::DosOk;
+}
+
+DirEntry EntryOf(const Platform::SearchRec& rec) {
+  return {rec.Name.substr(0, NameLength), rec.Size, rec.Time, rec.Attr};
+}
+
+}  // namespace
+
+int SlotColumn(int n) {
+  return (n - 1) % DirColumns + 1;
+}
+int SlotRow(int n) {
+  return (n + DirColumns - 1) / DirColumns;
+}
+bool IsDirectory(std::uint8_t attributes) {
+  return (attributes & Platform::DirectoryAttr) != 0;
+}
+
+DirEntry& PageEntry(DirPage& page, int n) {
+  return page.Slots[SlotColumn(n) - 1][SlotRow(n) - 1];
+}
+
+const DirEntry& PageEntry(const DirPage& page, int n) {
+  return page.Slots[SlotColumn(n) - 1][SlotRow(n) - 1];
+}
+
+bool ChangeToPath(std::string& Path) {
+  if (Path.empty() || Path.back() != '\\') Path += '\\';
+  const bool driveRoot = Path.size() == 3 && Path[1] == ':';
+  return Platform::ChDir(driveRoot ? Path : Path.substr(0, Path.size() - 1)) == Platform::DosOk;
+}
+
+void ReadPage(DirPage& page, const std::string& pattern) {
+  page.Count = 0;
+  DirSearch& search = page.Search;
+  if (page.PageNo == 1)
+    search.holds = Platform::FindFirst(pattern, DirSearchAttr, search.rec) == Platform::DosOk;
+  const int capacity = DirColumns * DirRows;
+  while (search.holds && page.Count < capacity) {
+    if (search.rec.Name != ".") PageEntry(page, ++page.Count) = EntryOf(search.rec);
+    Advance(search);
+  }
+  page.More = search.holds;
+}
+
+void LoadPage(DirPage& page, int p, const std::string& pattern) {
+  for (auto& column : page.Slots) column.fill(DirEntry{});
+  if (p < page.PageNo) {
+    for (page.PageNo = 1; page.PageNo < p; ++page.PageNo) ReadPage(page, pattern);
+  }
+  page.PageNo = p;
+  ReadPage(page, pattern);
+}
+
+}  // namespace DirVRK
