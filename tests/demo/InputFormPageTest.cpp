@@ -169,4 +169,11 @@ TEST_F(InputFormPageTest, TheMonochromePaletteKeepsTheFormReadable) {
   EXPECT_EQ(Platform::CellAttr(13, 25), 0x0F);
 }
 
+TEST_F(InputFormPageTest, AQuitAfterThePageWritesItsTitleInYellow) {
+  io.Scan(End);
+  EXPECT_EQ(RunPage(), (Outcome{Outcome::Returned, 0}));
+  EXPECT_EQ(VrkTest::Run([] { Demo::QuitDemo(); }), (Outcome{Outcome::ProgramEnd, 0}));
+  ExpectText(1, 1, "Didezavuzo Trevask Toolkit", 14);
+}
+
 }  // namespace
