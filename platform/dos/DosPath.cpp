@@ -89,7 +89,8 @@ int CheckSearchable(const DosDirectory& dir) {
 // its own names are used, so the path GetDir gives leads back there without listing the
 // directories above.
 int Descend(DosDirectory& dir, std::string_view name) {
-  if (name.find_first_of("*?") != std::string_view::npos) return DosPathNotFound;
+  if (name.find_first_of(std::string_view("*?\0", 3)) != std::string_view::npos)
+    return DosPathNotFound;
   const DosDirectory& current = CurrentDosDirectory();
   if (IsPrefix(dir, current) && dir.size() < current.size() &&
       current[dir.size()].dos == UpperCase(name)) {

@@ -73,7 +73,8 @@ TEST_F(CurrentDirectory, ChangesNothingWhenAPathFails) {
        {std::string(""), std::string("C:"), std::string("NOSUCH"), std::string("DEEPER\\"),
         std::string("DEEPER\\\\"), std::string("\\\\"), std::string("C:\\\\SUB"),
         std::string("D:\\"), std::string("D:"), std::string("..\\PLAIN.TXT"), std::string("DEEP*"),
-        std::string("DEEPE?"), std::string("C:\\..")}) {
+        std::string("DEEPE?"), std::string("C:\\.."), std::string("DEEPER\0", 7),
+        std::string("DEEPER\0X", 8)}) {
     EXPECT_EQ(ChDir(path), DosPathNotFound) << path;
     EXPECT_EQ(GetDir(), before) << path;
   }
