@@ -5,6 +5,8 @@
 
 namespace IOVRK {
 
+namespace {
+
 std::string FatalText(int number, int reported) {
   const std::string n = std::to_string(reported);
   switch (number) {
@@ -35,6 +37,8 @@ std::string FatalText(int number, int reported) {
              " reset with IO_Resetfields";
   }
 }
+
+}  // namespace
 
 void IOFatal(int number, int reported) {
   const std::string text = FatalText(number, reported);

@@ -10,7 +10,6 @@ namespace IOVRK {
 
 // Writes the error's text on row 12, waits for a key (left unread) and ends the program.
 [[noreturn]] void IOFatal(int number, int reported = 0);
-std::string FatalText(int number, int reported);
 
 FieldRec& Field(int id);
 void FreeFields();  // the records and their heap charge

@@ -121,6 +121,7 @@ TEST_F(FormTest, AnExitLinkOf0EndsTheFormAndTakesTheMessageDown) {
   FastVRK::WriteAT(20, 8, 4, 2, "abcdef");
   io.Text("1").Key(9);
   EXPECT_EQ(Edit(), ended);
+  EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(value, "1");
   EXPECT_EQ(VrkTest::RowText(8, 20, 6), "abcdef");
   EXPECT_EQ(Platform::CellAttr(25, 8), 0x24) << "the strip is one cell wider than the message";
