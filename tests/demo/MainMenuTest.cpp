@@ -85,8 +85,15 @@ using MainMenu = DemoRun;
 TEST_F(MainMenu, F3ChoosesTheWindowPageAtOnce) {
   PowerOn();
   io.Key(' ').Scan(61);
+  VrkTest::Snapshot last;
+  io.onInputWait = [&] { last = VrkTest::TakeSnapshot(); };
   RunDemo();  // the page itself may wait for keys of its own
   EXPECT_EQ(Demo::Pick, 3);
+  // Had F3 only moved the highlight, the menu would be waiting on pick 3 with no page shown.
+  Expected menu{last};
+  DemoCore::Backdrop(menu);
+  DemoCore::MainMenuScreen(menu, DemoCore::ColourMenu, 3);
+  EXPECT_NE(VrkTest::Difference(last, menu.snap), "");
 }
 
 TEST_F(MainMenu, QuitWritesInTheConsoleColourLeftYellow) {
