@@ -277,9 +277,8 @@ void KeyDecoder::Feed(std::string_view bytes, long long nowMs, std::vector<Input
 }
 
 void KeyDecoder::Expire(long long nowMs, std::vector<InputEvent>& out) {
-  if (pending_.empty() || nowMs - pendingSince_ < EscapeTimeoutMs) return;
-  Decode(true, out);
-  pendingSince_ = nowMs;
+  // What is left after settling one item arrived as early, so it is settled as well.
+  while (!pending_.empty() && nowMs - pendingSince_ >= EscapeTimeoutMs) Decode(true, out);
 }
 
 long long KeyDecoder::Deadline() const {

@@ -16,7 +16,9 @@ struct InputEvent {
   enum Kind { Key, MouseCell, MouseButtons, MouseWheel } kind = Key;
   KeyStroke key{};
   int a = 0, b = 0;  // MouseCell: column, row; MouseButtons: left, right; MouseWheel: -1 up, 1 down
-  bool operator==(const InputEvent&) const = default;
+  bool operator==(const InputEvent& o) const {
+    return kind == o.kind && key.ch == o.key.ch && key.scan == o.key.scan && a == o.a && b == o.b;
+  }
 };
 
 // The key that stands in for Alt and the F-keys on terminals that lack them (Ctrl-]).

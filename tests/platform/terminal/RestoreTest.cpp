@@ -1,0 +1,280 @@
+// The terminal back end in a pseudo-terminal: what a program leaves behind on every way out.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+#include "VtScreen.h"
+
+namespace {
+
+using TerminalTest::VtScreen;
+
+long long NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+// The settings a fresh pseudo-terminal starts with: cooked, echoing, signals on.
+termios FreshSettings() {
+  int master = -1, slave = -1;
+  termios t{};
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+    tcgetattr(slave, &t);
+    close(master);
+    close(slave);
+  }
+  return t;
+}
+
+// The probe program running on the slave side of a pseudo-terminal of its own.
+class PtyRun {
+ public:
+  explicit PtyRun(const char* mode, int columns = 80, int rows = 25) : vt(rows, columns) {
+    settings = FreshSettings();
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+    pid = forkpty(&master, nullptr, &settings, &size);
+    if (pid == 0) {
+      rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      setenv("TERM", "xterm-256color", 1);
+      unsetenv("COLORTERM");
+      unsetenv("NO_COLOR");
+      execl(TERMINAL_PROBE, TERMINAL_PROBE, mode, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~PtyRun() {
+    if (!reaped && pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (master >= 0) close(master);
+  }
+
+  // Reads until text appears after position from, or the program has gone, or 5 s pass.
+  bool ReadUntil(std::string_view text, std::size_t from = 0) {
+    long long end = NowMs() + 5000;
+    while (output.find(text, from) == std::string::npos) {
+      if (NowMs() > end || !ReadSome(50)) return false;
+    }
+    return true;
+  }
+  void Send(std::string_view bytes) {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
+
+  // Reads all the program writes until it ends, then returns its wait status.
+  int Finish() {
+    long long end = NowMs() + 5000;
+    while (NowMs() < end && ReadSome(50)) {
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid) reaped = true;
+    return status;
+  }
+
+  termios Current() const {
+    termios t{};
+    tcgetattr(master, &t);
+    return t;
+  }
+
+  int master = -1;
+  pid_t pid = -1;
+  bool reaped = false;
+  termios settings{};
+  std::string output;
+  VtScreen vt;
+
+ private:
+  // False once the slave side is closed by everyone.
+  bool ReadSome(int timeoutMs) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) <= 0) return true;
+    char buffer[8192];
+    ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output.append(buffer, static_cast<std::size_t>(n));
+    vt.Feed({buffer, static_cast<std::size_t>(n)});
+    return true;
+  }
+};
+
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag;
+}
+
+// The alternate screen left, mouse reporting off, the cursor shown, the settings as they were.
+void ExpectRestored(PtyRun& run) {
+  EXPECT_FALSE(run.vt.altScreen);
+  EXPECT_EQ(run.vt.mouse, 0);
+  EXPECT_TRUE(run.vt.cursorVisible);
+  EXPECT_TRUE(SameSettings(run.Current(), run.settings));
+  std::size_t entered = run.output.rfind("\x1b[?1049h");
+  std::size_t left = run.output.rfind("\x1b[?1049l");
+  ASSERT_NE(entered, std::string::npos);
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_LT(entered, left);
+  EXPECT_LT(run.output.rfind("\x1b[?1003h"), run.output.rfind("\x1b[?1003l"));
+}
+
+// What the program wrote once the terminal was restored.
+std::string After(const PtyRun& run) {
+  std::size_t left = run.output.rfind("\x1b[?1049l");
+  return left == std::string::npos ? "" : run.output.substr(left + 8);
+}
+
+TEST(TerminalRestore, FatalErrorLeavesItsLineOnTheUsersScreen) {
+  PtyRun run("halt");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ExpectRestored(run);
+  // The new line comes out as CR LF: output processing was back on when the line was written.
+  EXPECT_EQ(After(run), "probe running Fatal error 7: probe\r\n");
+}
+
+TEST(TerminalRestore, QuitWritesTheClosingLineAsUtf8) {
+  PtyRun run("quit");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(run);
+  EXPECT_EQ(After(run), "\u2554\u2550\u2550\u2557 Bye\r\n");
+}
+
+TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
+  PtyRun run("throw");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+  ExpectRestored(run);
+}
+
+class SignalRestore : public testing::TestWithParam<int> {};
+
+TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
+  PtyRun run("keys");
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, GetParam());
+  int status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), GetParam());
+  ExpectRestored(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalRestore,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
+                                         SIGILL, SIGABRT),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+class CrashRestore : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(CrashRestore, RestoresAndEndsByTheSignal) {
+  PtyRun run(GetParam().first);
+  int status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), GetParam().second);
+  ExpectRestored(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, CrashRestore,
+                         testing::Values(std::pair{"segv", SIGSEGV}, std::pair{"abort", SIGABRT}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST(TerminalRestore, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  PtyRun run("keys");
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(run.pid, &status, WUNTRACED), run.pid);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  ASSERT_TRUE(run.ReadUntil("\x1b[?1049l"));
+  EXPECT_TRUE(SameSettings(run.Current(), run.settings));
+
+  std::size_t mark = run.output.size();
+  kill(run.pid, SIGCONT);
+  ASSERT_TRUE(run.ReadUntil("probe running", mark));  // the whole screen drawn again
+  EXPECT_TRUE(run.vt.altScreen);
+  EXPECT_EQ(run.Current().c_lflag & (ICANON | ECHO), 0u);
+  run.Send("q");
+  status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(run);
+}
+
+TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
+  PtyRun run("keys");
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  // F1, e acute, Ctrl-Right, Backspace 127, Alt-D, then a lone Esc told apart by its timeout.
+  run.Send(
+      "\x1bOP\xc3\xa9\x1b[1;5C\x7f\x1b"
+      "d");
+  ASSERT_TRUE(run.ReadUntil("0,32 "));
+  run.Send("\x1b");
+  ASSERT_TRUE(run.ReadUntil("27 "));
+  EXPECT_EQ(run.vt.Row(1).substr(0, 36), U"probe running 0,59 130 0,116 8 0,32 ");
+  EXPECT_EQ(run.vt.Row(1).substr(36, 3), U"27 ");
+  run.Send("q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalSize, TooSmallShowsANoticeThenTheWholeScreen) {
+  PtyRun run("keys", 60, 20);
+  ASSERT_TRUE(run.ReadUntil("Terminal too small"));
+  EXPECT_EQ(run.output.find("probe running"), std::string::npos);
+  std::size_t mark = run.output.size();
+  winsize size{25, 80, 0, 0};
+  run.vt.Resize(25, 80);
+  ASSERT_EQ(ioctl(run.master, TIOCSWINSZ, &size), 0);  // the program gets SIGWINCH
+  ASSERT_TRUE(run.ReadUntil("probe running", mark));
+  EXPECT_EQ(run.vt.Row(1).substr(0, 14), U"probe running ");
+  EXPECT_EQ(run.vt.Row(2).substr(0, 18), U"                  ");
+  run.Send("q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalMissing, NoControllingTerminalIsStatusTwoWithOneLine) {
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();  // a new session has no controlling terminal
+    dup2(errors[1], STDERR_FILENO);
+    execl(TERMINAL_PROBE, TERMINAL_PROBE, "quit", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(errors[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(message.find("no controlling terminal"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+}
+
+}  // namespace

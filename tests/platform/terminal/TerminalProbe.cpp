@@ -1,0 +1,44 @@
+// A program on the terminal back end for the restore tests, which run it in a pseudo-terminal.
+//   terminal_probe halt     writes a fatal error's line and ends with status 1
+//   terminal_probe quit     writes a closing line with box characters and ends with status 0
+//   terminal_probe keys     shows each key code read ("0,59 130 ") until q
+//   terminal_probe segv     raises SIGSEGV once the first frame is out
+//   terminal_probe abort    aborts once the first frame is out
+//   terminal_probe throw    throws an exception that is not the program's end
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "Console.h"
+#include "terminal/Terminal.h"
+
+int main(int argc, char** argv) {
+  std::string mode = argc > 1 ? argv[1] : "";
+  try {
+    return Platform::RunOnTerminal([&mode] {
+      Platform::StartConsole();
+      Platform::Write("probe running ");
+      if (mode == "halt") {
+        Platform::WriteLn("Fatal error 7: probe");
+        Platform::Halt(1);
+      }
+      if (mode == "quit") {
+        Platform::ClrScr();
+        Platform::WriteLn("\xC9\xCD\xCD\xBB Bye");
+        Platform::Halt(0);
+      }
+      Platform::Delay(1);  // the first frame goes out
+      if (mode == "segv") std::raise(SIGSEGV);
+      if (mode == "abort") std::abort();
+      if (mode == "throw") throw std::runtime_error("probe");
+      for (;;) {
+        std::uint8_t key = Platform::ReadKey();
+        if (key == 'q') Platform::Halt(0);
+        Platform::Write(std::to_string(key) + (key == 0 ? "," : " "));
+      }
+    });
+  } catch (const std::runtime_error&) {
+    return 42;
+  }
+}
