@@ -79,7 +79,7 @@ inline MenuVRK::MenuRecord PlainMenu(int count, int perLine) {
   return m;
 }
 
-// The record of the demo's main menu in its colour palette: the worked example of the layout.
+// The record of the demo's main menu in its colour palette, whose layout is known to the cell.
 inline MenuVRK::MenuRecord MainMenuRecord() {
   MenuVRK::MenuRecord m;
   m.Heading1 = "Didezavuzo Trevask Toolkit";

@@ -26,7 +26,7 @@ MenuRecord Picks(int count, int length, int perLine = 1, std::uint8_t style = Me
   return m;
 }
 
-TEST(ValidateMenu, MainMenuWorkedExample) {
+TEST(ValidateMenu, MainMenuLayout) {
   MenuRecord m = MainMenuRecord();
   const MenuLayout l = ValidateMenu(m);
   EXPECT_EQ(l.MaxLen, 27);
