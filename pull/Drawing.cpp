@@ -142,9 +142,10 @@ void Session::CloseSub() {
   const int below = PullBarY + 1 + 2 * Lines();
   WinVRK::PartRestoreScreen(PullScreenNo, PullBarX, below, LastColumn, LastRow, PullBarX, below);
   // A box moved left past the bar's left column leaves that part behind otherwise.
-  if (boxDrawn_ && subX1_ < PullBarX) {
-    const int x1 = std::max(subX1_, 1);
-    WinVRK::PartRestoreScreen(PullScreenNo, x1, subY1_, PullBarX - 1, subY2_, x1, subY1_);
+  const int x1 = std::max(subX1_, 1);
+  if (boxDrawn_ && x1 < PullBarX) {
+    WinVRK::PartRestoreScreen(PullScreenNo, x1, subY1_, PullBarX - 1, std::min(subY2_, LastRow), x1,
+                              subY1_);
   }
   if (PullStyle > 0 && boxDrawn_ && subX2_ >= BarEdge()) {
     const int c = BarEdge() + 1;
