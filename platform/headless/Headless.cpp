@@ -106,6 +106,7 @@ void Headless::AwaitInput() {
     waiting_ = false;
     return;
   }
+  waiting_ = false;  // a later run with more script starts a wait of its own
   throw InputExhausted{};
 }
 
