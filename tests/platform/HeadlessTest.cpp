@@ -45,6 +45,9 @@ TEST_F(HeadlessTest, TheHookRunsOnceAtEachWait) {
   EXPECT_EQ(waits, 1);
   EXPECT_THROW(Platform::ReadKey(), Platform::InputExhausted);
   EXPECT_EQ(waits, 2);
+  io.Key('y');  // a second run with more script waits anew
+  Platform::ReadKey();
+  EXPECT_EQ(waits, 3);
 }
 
 TEST_F(HeadlessTest, MouseEventsFeedTheDriver) {
