@@ -17,8 +17,16 @@ int Channel(std::uint32_t rgb, int shift) {
 }
 
 std::string Rgb(std::uint32_t rgb) {
-  return std::to_string(Channel(rgb, 16)) + ";" + std::to_string(Channel(rgb, 8)) + ";" +
-         std::to_string(Channel(rgb, 0));
+  std::string s = std::to_string(Channel(rgb, 16));
+  s.append(";").append(std::to_string(Channel(rgb, 8)));
+  s.append(";").append(std::to_string(Channel(rgb, 0)));
+  return s;
+}
+
+std::string Sgr(std::string_view params) {
+  std::string s("\x1b[");
+  s.append(params).append("m");
+  return s;
 }
 
 std::string ColorPart(ColorDepth depth, int color, bool background) {
@@ -39,7 +47,7 @@ Look ColorLook(ColorDepth depth, std::uint8_t attr) {
   Look look;
   look.parts[0] = ColorPart(depth, attr & 0x0F, false);
   look.parts[1] = ColorPart(depth, attr >> 4 & 0x07, true);
-  if (attr & 0x80) look.parts[2] = "5";
+  if (attr & 0x80) look.parts[2] = std::string("5");
   return look;
 }
 
@@ -51,10 +59,10 @@ Look MonoLook(std::uint8_t attr) {
     look.hidden = true;
     return look;
   }
-  if (attr & 0x08) look.parts[0] = "1";
-  if ((attr & 0x77) == 0x01) look.parts[1] = "4";
-  if (attr & 0x80) look.parts[2] = "5";
-  if ((attr & 0x77) == 0x70) look.parts[3] = "7";
+  if (attr & 0x08) look.parts[0] = std::string("1");
+  if ((attr & 0x77) == 0x01) look.parts[1] = std::string("4");
+  if (attr & 0x80) look.parts[2] = std::string("5");
+  if ((attr & 0x77) == 0x70) look.parts[3] = std::string("7");
   return look;
 }
 
@@ -95,17 +103,19 @@ Palette::Palette(ColorDepth depth) : depth_(depth) {
   for (int attr = 0; attr < 256; ++attr) {
     auto a = static_cast<std::uint8_t>(attr);
     looks_[attr] = mono ? MonoLook(a) : ColorLook(depth, a);
+    resets_[attr] = std::string("0");
+    for (const std::string& part : looks_[attr].parts)
+      if (!part.empty()) resets_[attr].append(";").append(part);
   }
 }
 
 std::string Palette::Change(int from, std::uint8_t to) const {
-  const Look& target = looks_[to];
-  std::string reset = "0";
-  for (const std::string& part : target.parts)
-    if (!part.empty()) reset += ";" + part;
-  if (from < 0) return "\x1b[" + reset + "m";
+  if (from == to) return {};
+  const std::string& reset = resets_[to];
+  if (from < 0) return Sgr(reset);
 
   const Look& current = looks_[from];
+  const Look& target = looks_[to];
   std::string changes;
   for (int i = 0; i < LookParts; ++i) {
     if (current.parts[i] == target.parts[i]) continue;
@@ -113,7 +123,7 @@ std::string Palette::Change(int from, std::uint8_t to) const {
     changes += target.parts[i].empty() ? offs_[i] : target.parts[i];
   }
   if (changes.empty()) return {};
-  return "\x1b[" + (changes.size() <= reset.size() ? changes : reset) + "m";
+  return Sgr(changes.size() <= reset.size() ? changes : reset);
 }
 
 }  // namespace Platform::TerminalOutput

@@ -29,6 +29,7 @@ class Palette {
  private:
   ColorDepth depth_;
   std::array<Look, 256> looks_;
+  std::array<std::string, 256> resets_;      // the parameters that set each look from SGR 0
   std::array<const char*, LookParts> offs_;  // the parameter that ends each part
 };
 

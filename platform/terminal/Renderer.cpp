@@ -20,7 +20,7 @@ std::string Move(int count, char final) {
 std::string Absolute(int row, int column) {
   std::string s(Csi);
   if (row != 1 || column != 1) s += std::to_string(row);
-  if (column != 1) s += ";" + std::to_string(column);
+  if (column != 1) s.append(";").append(std::to_string(column));
   return s + "H";
 }
 
@@ -89,7 +89,7 @@ void Renderer::MoveTo(int row, int column, std::span<const std::uint8_t, VideoBy
     if (!wrapping && column < column_) consider(Move(column_ - column, 'D'));
     if (column == 1) consider("\r");
   } else if (known && column == 1 && row > row_ && row - row_ <= 2) {
-    consider("\r" + std::string(row - row_, '\n'));
+    consider(std::string("\r").append(row - row_, '\n'));
   } else if (known && !wrapping && column_ == column) {
     consider(row > row_ ? Move(row - row_, 'B') : Move(row_ - row, 'A'));
   }

@@ -85,10 +85,11 @@ void TerminalBackend::CheckSize() {
   renderer_.Invalidate();
   tooSmall_ = known && (size.ws_col < ScreenColumns || size.ws_row < ScreenRows);
   if (!tooSmall_) return;
-  std::string notice = "Terminal too small: " + std::to_string(size.ws_col) + "x" +
-                       std::to_string(size.ws_row) + ", needs 80x25";
+  std::string notice("Terminal too small: ");
+  notice.append(std::to_string(size.ws_col)).append("x").append(std::to_string(size.ws_row));
+  notice.append(", needs 80x25");
   notice.resize(std::min<std::size_t>(notice.size(), size.ws_col));
-  Send("\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice);
+  Send(std::string("\x1b[0m\x1b[?25l\x1b[H\x1b[2J").append(notice));
 }
 
 // Waits up to timeoutMs for input (less when an escape sequence is due to be settled), and

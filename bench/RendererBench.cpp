@@ -1,0 +1,98 @@
+// The terminal renderer: bytes sent and CPU time for a full repaint and for moving a menu's
+// highlight one pick (a few dozen cells changing colour), at each colour depth. The counter
+// "bytes" is the size of one frame.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Video.h"
+#include "terminal/Renderer.h"
+
+namespace {
+
+using Platform::CursorState;
+using Platform::TerminalOutput::ColorDepth;
+using Platform::TerminalOutput::Renderer;
+using Video = std::array<std::uint8_t, Platform::VideoBytes>;
+
+constexpr int BoxLeft = 20, BoxTop = 3, BoxWidth = 40, Picks = 9;
+constexpr std::uint8_t Backdrop = 0x17, BoxText = 0x1F, Highlight = 0x70;
+
+void Put(Video& v, int column, int row, std::uint8_t ch, std::uint8_t attr) {
+  int at = (row - 1) * 160 + (column - 1) * 2;
+  v[at] = ch;
+  v[at + 1] = attr;
+}
+
+// A menu screen: a shaded backdrop, a framed box of picks with a highlight bar, a status line.
+Video MenuScreen(int highlighted) {
+  Video v{};
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) Put(v, column, row, 0xB0, Backdrop);
+  for (int row = BoxTop; row < BoxTop + Picks + 4; ++row) {
+    for (int column = BoxLeft; column < BoxLeft + BoxWidth; ++column) {
+      bool edge = row == BoxTop || row == BoxTop + Picks + 3;
+      bool side = column == BoxLeft || column == BoxLeft + BoxWidth - 1;
+      std::uint8_t ch = edge ? 0xCD : side ? 0xBA : ' ';
+      Put(v, column, row, ch, BoxText);
+    }
+  }
+  for (int pick = 1; pick <= Picks; ++pick) {
+    int row = BoxTop + 1 + pick;
+    std::string number = std::to_string(pick);
+    std::string text = std::string("F").append(number).append("    Demonstration page ");
+    text.append(number);
+    std::uint8_t attr = pick == highlighted ? Highlight : BoxText;
+    for (int column = BoxLeft + 2; column < BoxLeft + BoxWidth - 2; ++column) {
+      std::size_t i = column - BoxLeft - 4;
+      Put(v, column, row, i < text.size() ? text[i] : ' ', attr);
+    }
+    if (pick == highlighted) Put(v, BoxLeft + 2, row, 0x10, Highlight);
+  }
+  for (int column = 1; column <= 80; ++column) Put(v, column, 25, ' ', 0x30);
+  return v;
+}
+
+constexpr CursorState Hidden{1, 1, 0x20, 7};
+
+void FullRepaint(benchmark::State& state) {
+  Renderer renderer(static_cast<ColorDepth>(state.range(0)));
+  Video screen = MenuScreen(1);
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    renderer.Invalidate();
+    renderer.Render(screen, Hidden, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(out.size());
+}
+
+void HighlightMove(benchmark::State& state) {
+  Renderer renderer(static_cast<ColorDepth>(state.range(0)));
+  std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
+  std::string out;
+  renderer.Render(screens[0], Hidden, out);
+  std::size_t bytes = 0, frames = 0;
+  for (auto _ : state) {
+    out.clear();
+    renderer.Render(screens[++frames % 2], Hidden, out);
+    bytes += out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
+}
+
+void Depths(benchmark::internal::Benchmark* b) {
+  b->ArgName("depth");  // 0 24-bit, 1 256 colours, 2 16 colours, 3 monochrome
+  for (int depth = 0; depth < 4; ++depth) b->Arg(depth);
+}
+
+BENCHMARK(FullRepaint)->Apply(Depths);
+BENCHMARK(HighlightMove)->Apply(Depths);
+
+}  // namespace
+
+BENCHMARK_MAIN();
