@@ -39,7 +39,7 @@ void Explanation(const PageColours& c) {
               {7, "the same keys everywhere: the cursor keys and the mouse move, Enter and"},
               {8, "the left button choose, Esc and the right button escape where allowed."},
               {10, "The main menu of this demonstration is built with MenuVRK. The program"},
-              {11, "fills in a menu record and calls DisplayMenu, the unit's only procedure,"},
+              {11, "fills in a menu record and calls DisplayMenu, the one procedure it needs,"},
               {12, "which draws the menu, runs it and returns the pick that was chosen."},
               {14, "The record holds the heading lines, the number of picks and their texts,"},
               {15, "the number of picks on each line (typically 1), the box's place on the"},
