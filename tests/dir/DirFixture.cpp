@@ -1,0 +1,155 @@
+#include "DirFixture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "DirVRK.h"
+#include "Dos.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
+#include "Screen.h"
+#include "Video.h"
+
+namespace DirTest {
+
+namespace fs = std::filesystem;
+
+TempTree::TempTree() {
+  // Seven characters: an 8.3 name of its own, so no alias depends on its neighbours.
+  std::string pattern = (fs::temp_directory_path() / "vXXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+}
+
+TempTree::~TempTree() {
+  std::error_code ignored;
+  for (auto& e : fs::recursive_directory_iterator(root_, ignored))
+    if (e.is_directory(ignored)) fs::permissions(e.path(), fs::perms::owner_all, ignored);
+  fs::permissions(root_, fs::perms::owner_all, ignored);
+  fs::remove_all(root_, ignored);
+}
+
+std::string TempTree::Host(const std::string& name) const {
+  return name.empty() ? root_ : root_ + "/" + name;
+}
+
+void TempTree::Dir(const std::string& name) {
+  fs::create_directories(Host(name));
+}
+
+void TempTree::File(const std::string& name, std::size_t size) {
+  std::ofstream(Host(name)) << std::string(size, 'x');
+}
+
+void TempTree::Files(const std::string& dir, const std::string& prefix, int count,
+                     const std::string& ext) {
+  char number[16];
+  for (int i = 1; i <= count; ++i) {
+    std::snprintf(number, sizeof number, "%04d", i);
+    File((dir.empty() ? "" : dir + "/") + prefix + number + "." + ext);
+  }
+}
+
+void TempTree::SetTime(const std::string& name, int year, int month, int day, int hour,
+                       int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day;
+  t.tm_hour = hour, t.tm_min = minute, t.tm_isdst = -1;
+  const timespec times[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
+  utimensat(AT_FDCWD, Host(name).c_str(), times, 0);
+}
+
+void TempTree::Remove(const std::string& name) {
+  fs::remove_all(Host(name));
+}
+
+void TempTree::SetMode(const std::string& name, unsigned mode) {
+  chmod(Host(name).c_str(), mode);
+}
+
+std::string EnterDos(const std::string& hostDir) {
+  std::string dos = "C:" + hostDir;
+  for (char& c : dos)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(Platform::ChDir(dos), Platform::DosOk) << dos;
+  return Platform::GetDir();
+}
+
+void DirTest::PowerOnUnits(bool mono) {
+  if (mono)
+    PowerOnMono();
+  else
+    PowerOn();
+  FastVRK::Init();
+  KeyVRK::Init();
+  DirVRK::Init();
+}
+
+void FillScreen() {
+  for (int y = 1; y <= 25; ++y)
+    for (int x = 1; x <= 80; ++x) {
+      const int i = (y - 1) * 80 + x - 1;
+      FastVRK::FastWrite(x, y, std::uint8_t(i * 7 + 3), std::string(1, char('A' + i % 26)));
+    }
+}
+
+}  // namespace DirTest
+
+namespace DirTest {
+
+int EntryX(int n) {
+  return DirVRK::DirTopX + 1 + 13 * (DirVRK::SlotColumn(n) - 1);
+}
+int EntryY(int n) {
+  return DirVRK::DirTopY + (DirVRK::DirShowDetails ? 1 : 0) + DirVRK::SlotRow(n);
+}
+int BoxRight() {
+  return DirVRK::DirTopX + 13 * DirVRK::DirColumns + 2;
+}
+int BoxBottom() {
+  return DirVRK::DirTopY + (DirVRK::DirShowDetails ? 1 : 0) + DirVRK::DirRows + 1;
+}
+
+std::string Ordinary(const std::string& name) {
+  return " " + DirVRK::PadText(name, 13, ' ');
+}
+std::string Selected(const std::string& name) {
+  return DirVRK::PadText('\x10' + name, 13, ' ') + '\x11';
+}
+
+int SelectedOnScreen(int count) {
+  int found = 0;
+  for (int n = 1; n <= count; ++n) {
+    if (Platform::CellChar(EntryX(n), EntryY(n)) != 16) continue;
+    EXPECT_EQ(found, 0) << "entries " << found << " and " << n << " both marked";
+    found = n;
+  }
+  return found;
+}
+
+void ExpectText(int x, int y, const std::string& text, int attr) {
+  EXPECT_EQ(VrkTest::RowText(y, x, int(text.size())), text) << "row " << y << ", column " << x;
+  for (int i = 0; i < int(text.size()); ++i)
+    EXPECT_EQ(Platform::CellAttr(x + i, y), attr) << "cell (" << x + i << ", " << y << ")";
+}
+
+void ExpectCell(int x, int y, int ch, int attr) {
+  EXPECT_EQ(Platform::CellChar(x, y), ch) << "character of cell (" << x << ", " << y << ")";
+  EXPECT_EQ(Platform::CellAttr(x, y), attr) << "attribute of cell (" << x << ", " << y << ")";
+}
+
+}  // namespace DirTest
+
+namespace DirTest {
+
+void ShowScreen(const VrkTest::Snapshot& screen) {
+  std::copy(screen.cells.begin(), screen.cells.end(), Platform::VideoMemory().begin());
+}
+
+}  // namespace DirTest
