@@ -1,4 +1,5 @@
 // The program body: start-up in its fixed order, the title page and the main loop.
+#include "../dir/DirVRK.h"
 #include "../fast/FastVRK.h"
 #include "../io/IOVRK.h"
 #include "../key/KeyVRK.h"
@@ -21,6 +22,7 @@ void InitUnits() {
   KeyVRK::Init();
   IOVRK::Init();
   PullVRK::Init();
+  DirVRK::Init();
 }
 
 void RunPick(int pick) {
