@@ -65,11 +65,11 @@ class PtyRun {
 
   // Reads until text appears after position from, or the program has gone, or 5 s pass.
   bool ReadUntil(std::string_view text, std::size_t from = 0) {
-    long long end = NowMs() + 5000;
-    while (output.find(text, from) == std::string::npos) {
-      if (NowMs() > end || !ReadSome(50)) return false;
-    }
-    return true;
+    return ReadWhile([&] { return output.find(text, from) == std::string::npos; });
+  }
+  // The same for text on the emulator's screen at the start of a row, however it got there.
+  bool ReadUntilRow(int row, std::u32string_view text) {
+    return ReadWhile([&] { return vt.Row(row).substr(0, text.size()) != text; });
   }
   void Send(std::string_view bytes) {
     ASSERT_EQ(write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
@@ -99,6 +99,15 @@ class PtyRun {
   VtScreen vt;
 
  private:
+  template <typename Condition>
+  bool ReadWhile(Condition waiting) {
+    long long end = NowMs() + 5000;
+    while (waiting()) {
+      if (NowMs() > end || !ReadSome(50)) return false;
+    }
+    return true;
+  }
+
   // False once the slave side is closed by everyone.
   bool ReadSome(int timeoutMs) {
     pollfd p{master, POLLIN, 0};
@@ -226,11 +235,27 @@ TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
   run.Send(
       "\x1bOP\xc3\xa9\x1b[1;5C\x7f\x1b"
       "d");
-  ASSERT_TRUE(run.ReadUntil("0,32 "));
+  ASSERT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 130 0,116 8 0,32 "));
   run.Send("\x1b");
-  ASSERT_TRUE(run.ReadUntil("27 "));
-  EXPECT_EQ(run.vt.Row(1).substr(0, 36), U"probe running 0,59 130 0,116 8 0,32 ");
-  EXPECT_EQ(run.vt.Row(1).substr(36, 3), U"27 ");
+  EXPECT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 130 0,116 8 0,32 27 "));
+  run.Send("q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
+  PtyRun run("mouse");
+  ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X320 Y100"));  // where the driver puts it at power-on
+  // The first report only says where the pointer is; the next moves it by the difference.
+  run.Send("\x1b[<35;10;5M\x1b[<35;12;8M");
+  ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X336 Y124"));
+  run.Send("\x1b[<0;12;8M");
+  ASSERT_TRUE(run.ReadUntilRow(2, U"B1 X336 Y124"));
+  run.Send("\x1b[<2;12;8M\x1b[<0;12;8m");
+  ASSERT_TRUE(run.ReadUntilRow(2, U"B2 X336 Y124"));
+  run.Send("\x1b[<2;12;8m\x1b[<65;12;8M");  // release, then the wheel: three rows down
+  ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X336 Y148"));
   run.Send("q");
   int status = run.Finish();
   ASSERT_TRUE(WIFEXITED(status));

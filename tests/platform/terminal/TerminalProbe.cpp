@@ -2,6 +2,7 @@
 //   terminal_probe halt     writes a fatal error's line and ends with status 1
 //   terminal_probe quit     writes a closing line with box characters and ends with status 0
 //   terminal_probe keys     shows each key code read ("0,59 130 ") until q
+//   terminal_probe mouse    shows the mouse driver's status ("B1 X336 Y124") on row 2 until q
 //   terminal_probe segv     raises SIGSEGV once the first frame is out
 //   terminal_probe abort    aborts once the first frame is out
 //   terminal_probe throw    throws an exception that is not the program's end
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "Console.h"
+#include "Mouse.h"
+#include "Registers.h"
 #include "terminal/Terminal.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +35,15 @@ int main(int argc, char** argv) {
       if (mode == "segv") std::raise(SIGSEGV);
       if (mode == "abort") std::abort();
       if (mode == "throw") throw std::runtime_error("probe");
+      while (mode == "mouse") {
+        if (Platform::KeyPressed() && Platform::ReadKey() == 'q') Platform::Halt(0);
+        Platform::Registers r;
+        r.SetAX(3);
+        Platform::MouseDriver(r);
+        Platform::GotoXY(1, 2);
+        Platform::Write("B" + std::to_string(r.BX()) + " X" + std::to_string(r.CX()) + " Y" +
+                        std::to_string(r.DX()) + "  ");
+      }
       for (;;) {
         std::uint8_t key = Platform::ReadKey();
         if (key == 'q') Platform::Halt(0);
