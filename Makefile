@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build run test sanitize bench clean
+.PHONY: all configure build run test sanitize bench clean install examples screenshots
 
 all: build
 
@@ -28,3 +28,23 @@ bench: build
 
 clean:
 	rm -rf build build-asan
+
+# `make install PREFIX=/opt/vrk`: headers, libraries, the CMake package, vrk.pc and the programs.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The examples as a user builds them: against the package installed into a staging prefix.
+STAGE = $(abspath $(BUILD))/stage
+EXAMPLES = menuform pulldir fruit
+examples: build
+	cmake --install $(BUILD) --prefix $(STAGE)
+	@set -e; for e in $(EXAMPLES); do \
+	  cmake -S examples/$$e -B $(BUILD)/examples/$$e -DCMAKE_PREFIX_PATH=$(STAGE) \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON; \
+	  cmake --build $(BUILD)/examples/$$e -j $(JOBS); \
+	done
+
+# The README's screenshots, made by vrkplay.
+screenshots: build
+	tools/vrkplay/screenshots.sh $(BUILD)/bin/vrkplay docs/screenshots

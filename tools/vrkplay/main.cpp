@@ -1,4 +1,5 @@
-// vrkplay: runs the demo on the headless machine with scripted input and writes screenshots.
+// vrkplay: runs the demo or an example on the headless machine with scripted input and writes
+// screenshots.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -6,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Demo.h"
 #include "EventScript.h"
 #include "Machine.h"
+#include "Programs.h"
 #include "PsfFont.h"
 #include "Screenshot.h"
 #include "headless/Headless.h"
@@ -20,6 +21,7 @@ struct Options {
   std::vector<std::string> words;
   std::string finalShot;
   std::string font = VrkPlay::DefaultFont;
+  VrkPlay::Program program = VrkPlay::ProgramNamed("demo");
 };
 
 constexpr int UsageError = 64;
@@ -27,22 +29,36 @@ constexpr int UsageError = 64;
 void Help() {
   std::cout
       << "Usage: vrkplay [OPTIONS] [EVENT...]\n"
-         "Runs the toolkit's demonstration on a headless PC with the events given, in\n"
-         "virtual time, and writes screenshots of chosen moments.\n\n"
+         "Runs the toolkit's demonstration (or one of its examples) on a headless PC, feeds it\n"
+         "the events given, in virtual time (waits and delays take no real time), and writes\n"
+         "screenshots of chosen moments. Nothing is shown on the terminal.\n\n"
          "Options:\n"
-         "  --adapter NAME  vga (default), ega, ega-mono, mcga, cga or mda; ega-mono and\n"
+         "  --program NAME  the program to run:\n"
+      << VrkPlay::ProgramHelp()
+      << "  --adapter NAME  vga (default), ega, ega-mono, mcga, cga or mda; ega-mono and\n"
          "                  mda run in monochrome mode 7, the others in colour mode 3\n"
-         "  --no-mouse      no mouse driver\n"
-         "  --script FILE   read events from FILE (blanks separate them, # comments)\n"
+         "  --no-mouse      no mouse driver: the program sees no mouse\n"
+         "  --script FILE   read events from FILE (blanks separate them, \"...\" keeps\n"
+         "                  blanks, # starts a comment); events on the command line follow\n"
          "  --shot FILE     write a screenshot when the events are spent or the program ends\n"
-         "  --font FILE     PSF console font for PNG screenshots (default "
+         "  --font FILE     PSF console font for PNG screenshots (default\n"
+         "                  "
       << VrkPlay::DefaultFont
-      << ")\n"
-         "  --help          this text\n\n"
-         "Events:\n"
+      << ",\n"
+         "                  from Debian's console-setup-linux package)\n"
+         "  --help, -h      this text\n\n"
+         "Events, run in order; names are not case-sensitive:\n"
       << VrkPlay::KeyNameHelp()
-      << "\nExample: vrkplay Enter F4 shot:menu-page.png\n"
-         "The exit status is the program's own when it ends, 0 when the events run out.\n";
+      << "  In a shell, quote text twice: vrkplay '\"Ada\"' Tab\n\n"
+         "Screenshots show blinking characters steady; PNG cells are 8x16 pixels with the\n"
+         "default font, in the PC palette (greys on a monochrome adapter).\n\n"
+         "Examples:\n"
+         "  vrkplay Enter F4 shot:menu-page.png\n"
+         "  vrkplay --adapter mda --script tour.keys --shot last.html\n"
+         "  vrkplay --program menuform Enter '\"Grace\"' End shot:card.txt\n\n"
+         "Exit status: the program's own when it ends (0 after its Quit, 1 after a fatal\n"
+         "error), 0 when the events run out first, 1 when a screenshot cannot be written,\n"
+         "64 for a wrong option or event.\n";
 }
 
 bool Adapter(const std::string& name, Platform::MachineConfig& m) {
@@ -74,11 +90,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       std::exit(0);
     } else if (a == "--no-mouse") {
       o.machine.mouse = false;
-    } else if (a == "--adapter" || a == "--script" || a == "--shot" || a == "--font") {
+    } else if (a == "--adapter" || a == "--script" || a == "--shot" || a == "--font" ||
+               a == "--program") {
       const char* v = value();
       if (!v) return std::cerr << "vrkplay: " << a << " needs a value\n", false;
       if (a == "--adapter" && !Adapter(v, o.machine))
         return std::cerr << "vrkplay: unknown adapter \"" << v << "\"\n", false;
+      if (a == "--program" && !(o.program = VrkPlay::ProgramNamed(v)))
+        return std::cerr << "vrkplay: unknown program \"" << v << "\" (see --help)\n", false;
       if (a == "--shot") o.finalShot = v;
       if (a == "--font") o.font = v;
       if (a == "--script") {
@@ -141,7 +160,7 @@ int main(int argc, char** argv) {
   try {
     Player player(io, steps, o.font);
     try {
-      Demo::RunDemo();
+      o.program();
     } catch (const Platform::InputExhausted&) {
     } catch (const Platform::ProgramEnd& end) {
       status = end.code;

@@ -1,0 +1,6 @@
+#include "MenuForm.h"
+#include "terminal/Terminal.h"
+
+int main() {
+  return Platform::RunOnTerminal(MenuFormExample);
+}
