@@ -39,12 +39,14 @@ void WriteAll(const char* bytes, std::size_t length) {
   }
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
+// Async-signal-safe: write(), tcflush() and tcsetattr() only.
 void RestoreNow() {
   if (!entered) return;
   entered = 0;
   int savedErrno = errno;
   WriteAll(RestoreSequence, sizeof RestoreSequence - 1);
+  // Mouse reports not yet read would otherwise land on the shell's command line.
+  tcflush(ttyFd, TCIFLUSH);
   tcsetattr(ttyFd, TCSANOW, &savedMode);
   errno = savedErrno;
 }

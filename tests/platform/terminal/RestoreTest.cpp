@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,6 +62,7 @@ class PtyRun {
       waitpid(pid, nullptr, 0);
     }
     if (master >= 0) close(master);
+    if (slave_ >= 0) close(slave_);
   }
 
   // Reads until text appears after position from, or the program has gone, or 5 s pass.
@@ -76,13 +78,32 @@ class PtyRun {
   }
 
   // Reads all the program writes until it ends, then returns its wait status.
+  // (The output ends when the slave side closes, or, while the test holds it open, once the
+  // program has ended and nothing more is pending.)
   int Finish() {
     long long end = NowMs() + 5000;
-    while (NowMs() < end && ReadSome(50)) {
-    }
     int status = 0;
+    while (NowMs() < end && ReadSome(50)) {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        reaped = true;
+        while (ReadSome(20) && pending_) {
+        }
+        return status;
+      }
+    }
     if (waitpid(pid, &status, 0) == pid) reaped = true;
     return status;
+  }
+
+  // Opens the slave side as well, so its unread input outlives the program.
+  int HoldSlave() {
+    slave_ = open(ptsname(master), O_RDWR | O_NOCTTY);
+    return slave_;
+  }
+  int UnreadInput() const {
+    int count = -1;
+    ioctl(slave_, FIONREAD, &count);
+    return count;
   }
 
   termios Current() const {
@@ -99,6 +120,9 @@ class PtyRun {
   VtScreen vt;
 
  private:
+  int slave_ = -1;
+  bool pending_ = false;  // the last read found output
+
   template <typename Condition>
   bool ReadWhile(Condition waiting) {
     long long end = NowMs() + 5000;
@@ -111,7 +135,9 @@ class PtyRun {
   // False once the slave side is closed by everyone.
   bool ReadSome(int timeoutMs) {
     pollfd p{master, POLLIN, 0};
+    pending_ = false;
     if (poll(&p, 1, timeoutMs) <= 0) return true;
+    pending_ = true;
     char buffer[8192];
     ssize_t n = read(master, buffer, sizeof buffer);
     if (n <= 0) return false;
@@ -205,6 +231,24 @@ TEST_P(CrashRestore, RestoresAndEndsByTheSignal) {
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashRestore,
                          testing::Values(std::pair{"segv", SIGSEGV}, std::pair{"abort", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+TEST(TerminalRestore, InputNotYetReadIsDiscarded) {
+  // Mouse reports still queued when the program ends must not reach the shell.
+  PtyRun run("keys");
+  ASSERT_GE(run.HoldSlave(), 0);
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, SIGSTOP);
+  int status = 0;
+  ASSERT_EQ(waitpid(run.pid, &status, WUNTRACED), run.pid);
+  run.Send("\x1b[<35;10;10M\x1b[<35;11;10M");
+  kill(run.pid, SIGTERM);  // pending until the program runs again, and handled first
+  kill(run.pid, SIGCONT);
+  status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  ExpectRestored(run);
+  EXPECT_EQ(run.UnreadInput(), 0);
+}
 
 TEST(TerminalRestore, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   PtyRun run("keys");
