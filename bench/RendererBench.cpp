@@ -1,12 +1,14 @@
 // The terminal renderer: bytes sent and CPU time for a full repaint and for moving a menu's
-// highlight one pick (a few dozen cells changing colour), at each colour depth. The counter
-// "bytes" is the size of one frame.
+// highlight one pick (a few dozen cells changing colour), at each colour depth, and ncurses
+// drawing the same frames in 16 colours. The counter "bytes" is the size of one frame;
+// "vs_ncurses" is that size over the size of ncurses' frame.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "CursesReference.h"
 #include "Video.h"
 #include "terminal/Renderer.h"
 
@@ -68,6 +70,9 @@ void FullRepaint(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(out.size());
+  CursesReference curses;
+  state.counters["vs_ncurses"] =
+      static_cast<double>(out.size()) / static_cast<double>(curses.Draw(screen, true));
 }
 
 void HighlightMove(benchmark::State& state) {
@@ -83,6 +88,27 @@ void HighlightMove(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
+  CursesReference curses;
+  curses.Draw(screens[0], true);
+  state.counters["vs_ncurses"] =
+      state.counters["bytes"] / static_cast<double>(curses.Draw(screens[1], false));
+}
+
+void NcursesFullRepaint(benchmark::State& state) {
+  CursesReference curses;
+  Video screen = MenuScreen(1);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = curses.Draw(screen, true);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void NcursesHighlightMove(benchmark::State& state) {
+  CursesReference curses;
+  std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
+  curses.Draw(screens[0], true);
+  std::size_t bytes = 0, frames = 0;
+  for (auto _ : state) bytes += curses.Draw(screens[++frames % 2], false);
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
 }
 
 void Depths(benchmark::internal::Benchmark* b) {
@@ -92,6 +118,8 @@ void Depths(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(FullRepaint)->Apply(Depths);
 BENCHMARK(HighlightMove)->Apply(Depths);
+BENCHMARK(NcursesFullRepaint);
+BENCHMARK(NcursesHighlightMove);
 
 }  // namespace
 
