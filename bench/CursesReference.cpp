@@ -45,8 +45,7 @@ std::size_t CursesReference::Draw(std::span<const std::uint8_t, Platform::VideoB
                                   bool repaintAll) {
   std::fflush(out_);
   int fd = fileno(out_);
-  lseek(fd, 0, SEEK_SET);
-  ftruncate(fd, 0);
+  if (lseek(fd, 0, SEEK_SET) != 0 || ftruncate(fd, 0) != 0) return 0;
   for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
     std::uint8_t attr = video[cell * 2 + 1];
     wchar_t glyph[2] = {static_cast<wchar_t>(Platform::Cp437ToUnicode(video[cell * 2])), 0};
