@@ -96,7 +96,9 @@ void Dialog::ShowPage() {
 void Dialog::DrawEntry(int n) const {
   const DirEntry& e = PageEntry(*page_, n);
   const int fore = IsDirectory(e.Attributes) ? DirDirFore : DirFileFore;
-  Put(EntryX(n), EntryY(n), FastVRK::Attr(fore, DirBack), " " + PadText(e.Name, CellWidth, ' '));
+  std::string text(1, ' ');
+  text += PadText(e.Name, CellWidth, ' ');
+  Put(EntryX(n), EntryY(n), FastVRK::Attr(fore, DirBack), text);
 }
 
 std::string Dialog::Details(const DirEntry& e) const {
@@ -114,8 +116,10 @@ void Dialog::DrawSelected(int n) const {
   }
   const DirEntry& e = PageEntry(*page_, n);
   const int fore = IsDirectory(e.Attributes) ? DirDirFore : DirHiFore;
+  std::string marked(1, SelectMark);
+  marked += e.Name;
   Put(EntryX(n), EntryY(n), FastVRK::Attr(fore, DirHiBack),
-      PadText(SelectMark + e.Name, CellWidth, ' ') + SelectEnd);
+      PadText(marked, CellWidth, ' ') + SelectEnd);
   if (DirShowDetails)
     Put(detailsX, detailsY, FastVRK::Attr(fore, DirBack), CenterText(Details(e), GridWidth(), ' '));
 }

@@ -1,0 +1,159 @@
+// The directory dialog on big directories: showing page 1, turning to the next page and going
+// back one page from page 500, timed from one wait for a key to the next, so each figure is
+// what the user waits for after a key. Turning forward continues the directory search and
+// should cost the same in a directory of 1,000 files as in one of 100,000; going back reads
+// the directory again from its first entry. Counters give the heap budget the dialog takes
+// and the process's resident memory while page 1 is shown.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DirVRK.h"
+#include "Dos.h"
+#include "FastVRK.h"
+#include "Heap.h"
+#include "KeyVRK.h"
+#include "Machine.h"
+#include "headless/Headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint8_t PgUpScan = 73, PgDnScan = 81;
+
+// Folders of n empty files F0000001.DAT ..., made once and removed when the program ends.
+class BigDirectories {
+ public:
+  ~BigDirectories() {
+    std::error_code ignored;
+    for (const auto& [files, host] : made_) fs::remove_all(host, ignored);
+  }
+  const std::string& Of(int files) {
+    auto found = made_.find(files);
+    if (found != made_.end()) return found->second;
+    std::string host = (fs::temp_directory_path() / "vXXXXXX").string();
+    if (!mkdtemp(host.data())) throw std::runtime_error("mkdtemp failed");
+    char name[24];
+    for (int i = 1; i <= files; ++i) {
+      std::snprintf(name, sizeof name, "/F%07d.DAT", i);
+      std::ofstream(host + name);
+    }
+    return made_[files] = host;
+  }
+
+ private:
+  std::map<int, std::string> made_;
+};
+
+BigDirectories directories;
+
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct DialogRun {
+  Clock::time_point start;
+  std::vector<Clock::time_point> waits;  // one per wait for a key
+  std::size_t heapTaken = 0;             // budget held by the dialog while page 1 is shown
+  long residentKiB = 0;
+  double Seconds(std::size_t from, std::size_t to) const {
+    return std::chrono::duration<double>(waits[to] - waits[from]).count();
+  }
+};
+
+// The dialog on a folder of files files with the extended keys given, until they are spent.
+DialogRun RunDialog(int files, const std::vector<std::uint8_t>& scans) {
+  static Platform::Headless io;
+  const std::string& host = directories.Of(files);
+  Platform::PowerOn({}, io);
+  FastVRK::Init();
+  KeyVRK::Init();
+  DirVRK::Init();
+  std::string path = "C:" + host;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  for (std::uint8_t scan : scans) io.Scan(scan);
+  DialogRun run;
+  const std::size_t budget = Platform::MemAvail();
+  io.onInputWait = [&] {
+    run.waits.push_back(Clock::now());
+    if (run.waits.size() == 1) {
+      run.heapTaken = budget - Platform::MemAvail();
+      run.residentKiB = ResidentKiB();
+    }
+  };
+  run.start = Clock::now();
+  try {
+    DirVRK::DisplayDirectory(path, "*.*");
+  } catch (const Platform::InputExhausted&) {
+  }
+  if (run.waits.size() != scans.size() + 1) throw std::runtime_error("dialog ended early");
+  return run;
+}
+
+void ShowPage1(benchmark::State& state) {
+  const int files = int(state.range(0));
+  DialogRun run;
+  for (auto _ : state) {
+    run = RunDialog(files, {});
+    state.SetIterationTime(std::chrono::duration<double>(run.waits[0] - run.start).count());
+  }
+  state.counters["heap_bytes"] = double(run.heapTaken);
+  state.counters["rss_KiB"] = double(run.residentKiB);
+}
+
+// Turns from page 1 on, Turns pages a run, and times the mean turn.
+void NextPage(benchmark::State& state) {
+  constexpr int Turns = 15;  // 900 entries: within the smaller directory
+  const int files = int(state.range(0));
+  for (auto _ : state) {
+    DialogRun run = RunDialog(files, std::vector<std::uint8_t>(Turns, PgDnScan));
+    state.SetIterationTime(run.Seconds(0, Turns) / Turns);
+  }
+}
+
+void BackFromPage500(benchmark::State& state) {
+  std::vector<std::uint8_t> keys(499, PgDnScan);
+  keys.push_back(PgUpScan);
+  for (auto _ : state) {
+    DialogRun run = RunDialog(int(state.range(0)), keys);
+    state.SetIterationTime(run.Seconds(499, 500));
+  }
+}
+
+BENCHMARK(ShowPage1)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(NextPage)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+BENCHMARK(BackFromPage500)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
