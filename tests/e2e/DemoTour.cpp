@@ -1,0 +1,87 @@
+#include "DemoTour.h"
+
+namespace VrkE2e {
+
+namespace {
+
+void Add(std::vector<Step>& tour, std::vector<Step> steps) {
+  tour.insert(tour.end(), steps.begin(), steps.end());
+}
+
+// The main menu answers arrows, Home and End, and the mouse moves its highlight.
+std::vector<Step> MainMenuMoves() {
+  return {Key("Down"), Key("Down"),     Key("End"),      Key("Up"),
+          Key("Home"), MouseTo(30, 12), MouseTo(30, 10), Key("Space")};
+}
+
+std::vector<Step> ExplainPage() {
+  return {Key("F1"), Key("Space")};
+}
+
+std::vector<Step> ScreenWritingPage() {
+  return {Key("F2"), Key("Right"), Key("Right"), Key("Down"), Key("Left"),
+          Key("Up"), Key("Space"), Type("x"),    Key("Down"), Key("End")};
+}
+
+// The first two windows wait for a key or a few seconds; the third for a key, after which the
+// windows go with pauses and the menu screen slides back three times.
+std::vector<Step> WindowPage() {
+  return {Key("F3"), Key("Space"), Key("Space"), Slow(Key("Space"), 1500)};
+}
+
+std::vector<Step> MenuPage() {
+  return {
+      Key("F4"), Key("Space"),                               // the explanation
+      Key("Right"), Key("Down"), Key("Left"), Key("Enter"),  // two picks a line
+      Key("Down"), Type("C"),                                // letters
+      Key("Down"), Key("Down"), Type("3"), Key("Enter"),     // numbers
+      Key("Space"),                                          // the closing window
+      // The pull-down menu: along the bar and down the boxes.
+      Key("Right"), Key("Right"), Key("Right"), Key("Down"), Key("Down"), Key("Left"), Key("Left"),
+      Key("Left"), Key("Down"), Key("Up"), Key("Right"), Key("Right"), Key("Right"), Key("Right"),
+      Key("Down"), Key("Enter"),
+      Key("Space"),  // the report
+  };
+}
+
+// The pull-down menu once more, by the mouse: moves along the bar and down, a click.
+std::vector<Step> MenuPageByMouse() {
+  return {Key("F4"),       Key("Space"),  Key("Enter"),    Key("Enter"),
+          Key("Enter"),    Key("Space"),  MouseTo(52, 13), MouseTo(52, 17),
+          MouseTo(48, 17), Click(48, 17), Key("Space")};
+}
+
+std::vector<Step> InputFormPage() {
+  return {
+      Key("F5"),     Type("12a34"), Key("Tab"),   Type("Blue widgets"),
+      Key("Enter"),  Type("42"),    Key("Tab"),   Type("boxes"),
+      Key("BTab"),   Key("BSpace"), Key("Down"),  Key("Home"),
+      Key("IC"),     Type("Z"),     Key("DC"),    Key("C-Right"),
+      Type("ab, c"), Key("C-Left"), Key("M-d"),   Key("Up"),
+      Key("Left"),   Key("F1"),     Key("Space"), Key("Down"),
+      Key("Right"),  Key("M-e"),    Type("7"),    Key("Escape"),
+      Key("End"),
+  };
+}
+
+std::vector<Step> TextPages() {
+  return {Key("F7"),       Key("Space"),  Key("F8"),   Key("Space"),
+          MouseTo(30, 14), Click(30, 14), Key("Space")};
+}
+
+}  // namespace
+
+std::vector<Step> ToMainMenu() {
+  return {Key("Space")};
+}
+
+std::vector<Step> DemoTour() {
+  std::vector<Step> tour = ToMainMenu();
+  for (auto page : {MainMenuMoves, ExplainPage, ScreenWritingPage, WindowPage, MenuPage,
+                    MenuPageByMouse, InputFormPage, TextPages})
+    Add(tour, page());
+  tour.push_back(Key("F9"));
+  return tour;
+}
+
+}  // namespace VrkE2e

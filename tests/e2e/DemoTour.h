@@ -1,0 +1,15 @@
+// The keys and mouse reports of a walk through every page of the demo, from the title page
+// to Quit.
+#pragma once
+
+#include <vector>
+
+#include "TourSteps.h"
+
+namespace VrkE2e {
+
+std::vector<Step> DemoTour();
+// The title page passed and the main menu up: the start of the fault tests.
+std::vector<Step> ToMainMenu();
+
+}  // namespace VrkE2e

@@ -1,0 +1,17 @@
+// What the terminal must show for a screen of video memory: each cell's code page 437 glyph
+// in the PC palette, or in bold, underline, blink and reverse on a monochrome display.
+#pragma once
+
+#include "Machine.h"
+#include "TerminalCells.h"
+
+namespace VrkE2e {
+
+enum class Depth { TrueColor, Colors256, Colors16, Monochrome };
+
+Screen ExpectedScreen(const VrkTest::Snapshot& video, Depth depth);
+
+// The xterm 256-colour entry (16 to 255) nearest to a 24-bit colour.
+int Nearest256(std::uint32_t rgb);
+
+}  // namespace VrkE2e

@@ -1,0 +1,36 @@
+// Ends in a unit's fatal error on the terminal, chosen by the argument: win, pull or io.
+#include <string>
+
+#include "FastVRK.h"
+#include "IOVRK.h"
+#include "KeyVRK.h"
+#include "Platform.h"
+#include "PullVRK.h"
+#include "WinVRK.h"
+#include "terminal/Terminal.h"
+
+int main(int argc, char** argv) {
+  const std::string which = argc > 1 ? argv[1] : "";
+  return Platform::RunOnTerminal([&] {
+    Platform::StartConsole();
+    FastVRK::Init();
+    WinVRK::Init();
+    KeyVRK::Init();
+    IOVRK::Init();
+    PullVRK::Init();
+    FastVRK::WriteAT(1, 1, 15, 1, "About to fail: " + which);
+    if (which == "win") {
+      WinVRK::RestoreScreen(5);  // no screen was saved in slot 5
+    } else if (which == "pull") {
+      PullVRK::PullDefinition definition;
+      definition.fill("");
+      definition[1] = "Load";  // not a main pick
+      definition[2] = "\\\\";
+      std::uint8_t main = 1, sub = 1;
+      PullVRK::PullMenu(definition, main, sub);
+    } else if (which == "io") {
+      IOVRK::IO_SetFields(41);
+    }
+    Platform::Halt(3);  // no fatal error came
+  });
+}

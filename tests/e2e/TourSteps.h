@@ -1,0 +1,51 @@
+// Input steps that go to the terminal as a terminal sends them and to the headless machine as
+// the BIOS keys and mouse events they stand for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Keyboard.h"
+#include "Tmux.h"
+#include "headless/Headless.h"
+
+namespace VrkE2e {
+
+// How keys are typed into the pane: by tmux's own key names (the xterm sequences), or as the
+// Linux console sends its function and editing keys.
+enum class KeyStyle { Xterm, LinuxConsole };
+
+struct HeadlessEvent {
+  enum Kind { Stroke, ToCell, Click, RightClick } kind;
+  Platform::KeyStroke key{};
+  int column = 0, row = 0;
+};
+
+struct Step {
+  std::string what;        // for failure messages: "F3", "\"abc\"", "click 30,10"
+  std::string tmuxKey;     // a tmux key name, or empty
+  std::string text;        // typed literally, or empty
+  std::string bytes;       // raw bytes, or empty
+  std::string linuxBytes;  // what the Linux console sends instead of tmuxKey, if it differs
+  std::vector<HeadlessEvent> headless;
+  int quietMs = 150;  // how long the screen must stay unchanged before it is compared
+};
+
+// A key by its tmux name: F1..F10, Up, Down, Left, Right, Home, End, PPage, NPage, IC, DC,
+// BTab, C-Left, C-Right, M-a..M-z, Enter, Escape, Tab, BSpace, Space.
+Step Key(const std::string& name);
+// Printable ASCII typed as it is.
+Step Type(const std::string& text);
+// SGR mouse reports: the pointer moved to a cell; the left or right button pressed and
+// released at a cell, where the pointer already is (a move reported with the press would
+// override it, as the keyboard unit reads the mouse).
+Step MouseTo(int column, int row);
+Step Click(int column, int row, bool left = true);
+// The same step, whose screen must be quiet for longer: pauses and slides come first.
+Step Slow(Step step, int quietMs);
+
+void Send(TmuxSession& tmux, const Step& step, KeyStyle style);
+void Feed(Platform::Headless& io, const Step& step);
+
+}  // namespace VrkE2e

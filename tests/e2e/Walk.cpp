@@ -1,0 +1,85 @@
+#include "Walk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Demo.h"
+#include "headless/Headless.h"
+
+namespace VrkE2e {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr auto PollInterval = std::chrono::milliseconds(20);
+}  // namespace
+
+HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome) {
+  Platform::Headless io;
+  // The hook runs once before each event is delivered: the screen the step starts from is
+  // the one taken before the step's first event.
+  std::vector<std::size_t> firstEvent;
+  std::size_t events = 0;
+  for (const Step& step : steps) {
+    firstEvent.push_back(events);
+    Feed(io, step);
+    events += step.headless.size();
+  }
+  std::vector<VrkTest::Snapshot> waits;
+  io.onInputWait = [&] { waits.push_back(VrkTest::TakeSnapshot()); };
+  Platform::MachineConfig config;
+  if (monochrome) config = {.adapter = Platform::Adapter::MDA, .videoMode = 7};
+  Platform::PowerOn(config, io);
+  HeadlessTour tour;
+  tour.outcome = VrkTest::Run([] { Demo::RunDemo(); });
+  tour.last = VrkTest::TakeSnapshot();
+  for (std::size_t first : firstEvent)
+    tour.before.push_back(first < waits.size() ? waits[first] : tour.last);
+  return tour;
+}
+
+std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::string last = tmux.CaptureWithCursor();
+  auto quietSince = Clock::now();
+  bool quiet = false;
+  for (;;) {
+    std::this_thread::sleep_for(PollInterval);
+    std::string now = tmux.CaptureWithCursor();
+    if (now != last) {
+      last = now;
+      quietSince = Clock::now();
+      quiet = false;
+    } else if (Clock::now() - quietSince >= std::chrono::milliseconds(quietMs)) {
+      quiet = true;
+    }
+    // A quiet screen that is not yet the expected one may be a pause in an animation, or a
+    // program slowed by a loaded machine: keep looking until the deadline.
+    if (quiet || Clock::now() >= deadline) {
+      std::string differences = Differences(expected, ParseCapture(last));
+      if (differences.empty() || Clock::now() >= deadline) return differences;
+    }
+  }
+}
+
+bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
+                    Depth depth, KeyStyle style) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Screen expected = ExpectedScreen(tour.before[i], depth);
+    std::string differences = AwaitScreen(tmux, expected, steps[i].quietMs);
+    if (!differences.empty()) {
+      ADD_FAILURE() << "before step " << i + 1 << " (" << steps[i].what << "), after step " << i
+                    << (i > 0 ? " (" + steps[i - 1].what + ")" : "")
+                    << ", the terminal differs from video memory:\n"
+                    << differences << "expected:\n"
+                    << Text(expected) << "seen:\n"
+                    << Text(ParseCapture(tmux.CaptureWithCursor()));
+      return false;
+    }
+    Send(tmux, steps[i], style);
+  }
+  return true;
+}
+
+}  // namespace VrkE2e

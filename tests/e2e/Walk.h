@@ -1,0 +1,34 @@
+// A walk through the demo: the same steps on the headless machine and in the terminal, with
+// the terminal's screen compared to video memory at every point where the program waits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ExpectedScreen.h"
+#include "Machine.h"
+#include "Tmux.h"
+#include "TourSteps.h"
+
+namespace VrkE2e {
+
+// The headless run of the demo's program body: the screen at each step, as the program began
+// to wait for that step's input, and how the run ended.
+struct HeadlessTour {
+  std::vector<VrkTest::Snapshot> before;  // one per step
+  VrkTest::Snapshot last;                 // when the script was spent or the program ended
+  VrkTest::Outcome outcome;
+};
+HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome);
+
+// Waits until the pane has been quiet for quietMs and then until it shows expected, at most
+// timeoutMs in all. Returns the differences left ("" when the pane shows expected).
+std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs,
+                        int timeoutMs = 8000);
+
+// Sends the steps one by one, comparing the screen before each with the headless one; adds a
+// test failure naming the step for each mismatch and stops at the first. True if all agreed.
+bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
+                    Depth depth, KeyStyle style);
+
+}  // namespace VrkE2e
