@@ -97,6 +97,20 @@ TEST_F(VrkPlayTest, EndsWithTheProgramsStatusAndTheFinalShot) {
   EXPECT_EQ(Slurp(File("end.txt")).substr(0, 44), "Card kept: Grace Hopper, LONDON, 1815       ");
 }
 
+TEST_F(VrkPlayTest, AShotAfterAWaitShowsTheScreenOnceTheWaitHasPassed) {
+  // The window page shows its windows one by one, seconds apart, while it waits for a key.
+  ASSERT_EQ(Play("Enter F3 shot:first.txt wait:7500 shot:last.txt"), 0) << errors;
+  const std::string third = "The WinVRK unit includes a host of Windowing";
+  EXPECT_EQ(Slurp(File("first.txt")).find(third), std::string::npos);
+  EXPECT_NE(Slurp(File("last.txt")).find(third), std::string::npos) << Slurp(File("last.txt"));
+}
+
+TEST_F(VrkPlayTest, ShotsThatTheEndOfTheProgramCutOffAreNamed) {
+  ASSERT_EQ(Play("Enter F9 shot:after.txt"), 0);  // F9 quits the demo at once
+  EXPECT_FALSE(fs::exists(File("after.txt")));
+  EXPECT_NE(errors.find("the program ended before shot:after.txt"), std::string::npos) << errors;
+}
+
 TEST_F(VrkPlayTest, RunsThePullDownExample) {
   ASSERT_EQ(Play("--program pulldir Down shot:bar.txt"), 0) << errors;
   std::string bar = Slurp(File("bar.txt"));

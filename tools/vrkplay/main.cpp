@@ -116,27 +116,39 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-// Feeds the steps up to the next screenshot; the screenshot is taken when the program next
-// waits for input with them spent.
-class Player {
+// The headless machine fed one segment of steps at a time: when the program waits for input
+// with a segment spent (after any waits at its end have passed), the screenshot that ends the
+// segment is taken and the next segment is fed.
+class Player : public Platform::Headless {
  public:
-  Player(Platform::Headless& io, std::vector<VrkPlay::Step> steps, std::string font)
-      : io_(io), steps_(std::move(steps)), font_(std::move(font)) {
+  Player(std::vector<VrkPlay::Step> steps, std::string font)
+      : steps_(std::move(steps)), font_(std::move(font)) {
     FeedSegment();
-    io_.onInputWait = [this] {
-      while (io_.ScriptSpent() && next_ < steps_.size()) {
+  }
+  void AwaitInput() override {
+    for (;;) {
+      try {
+        return Headless::AwaitInput();
+      } catch (const Platform::InputExhausted&) {
+        if (next_ == steps_.size()) throw;
         VrkPlay::WriteShot(steps_[next_++].text, font_);
         FeedSegment();
       }
-    };
+    }
+  }
+  // The screenshots the run ended before.
+  std::vector<std::string> ShotsLeft() const {
+    std::vector<std::string> left;
+    for (std::size_t i = next_; i < steps_.size(); ++i)
+      if (steps_[i].kind == VrkPlay::Step::Shot) left.push_back(steps_[i].text);
+    return left;
   }
 
  private:
   void FeedSegment() {
     for (; next_ < steps_.size() && steps_[next_].kind != VrkPlay::Step::Shot; ++next_)
-      VrkPlay::Feed(io_, steps_[next_]);
+      VrkPlay::Feed(*this, steps_[next_]);
   }
-  Platform::Headless& io_;
   std::vector<VrkPlay::Step> steps_;
   std::string font_;
   std::size_t next_ = 0;
@@ -154,11 +166,10 @@ int main(int argc, char** argv) {
     std::cerr << "vrkplay: " << e.what() << "\n";
     return UsageError;
   }
-  Platform::Headless io;
-  Platform::PowerOn(o.machine, io);
+  Player player(steps, o.font);
+  Platform::PowerOn(o.machine, player);
   int status = 0;
   try {
-    Player player(io, steps, o.font);
     try {
       o.program();
     } catch (const Platform::InputExhausted&) {
@@ -166,6 +177,8 @@ int main(int argc, char** argv) {
       status = end.code;
     }
     if (!o.finalShot.empty()) VrkPlay::WriteShot(o.finalShot, o.font);
+    for (const std::string& shot : player.ShotsLeft())
+      std::cerr << "vrkplay: the program ended before shot:" << shot << "\n";
   } catch (const std::runtime_error& e) {
     std::cerr << "vrkplay: " << e.what() << "\n";
     return 1;
