@@ -27,7 +27,10 @@ const Detection detections[] = {
     {Adapter::EGAMono, 7, FastVRK::EGAAdapter, 0xB000, false},
     // The EGA drives a colour display while mode 7 runs on a second, monochrome adapter.
     {Adapter::EGAColor, 7, FastVRK::MonoAdapter, 0xB000, false},
+    // An EGA on a monochrome display while a colour mode runs elsewhere: taken for a CGA.
+    {Adapter::EGAMono, 3, FastVRK::CGAAdapter, 0xB800, true},
     {Adapter::MCGA, 3, FastVRK::MCGAAdapter, 0xB800, false},
+    {Adapter::MCGA, 7, FastVRK::MCGAAdapter, 0xB000, false},
     {Adapter::VGA, 3, FastVRK::VGAAdapter, 0xB800, false},
     {Adapter::VGA, 7, FastVRK::VGAAdapter, 0xB000, false},
 };
