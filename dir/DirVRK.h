@@ -46,7 +46,8 @@ void Init();
 // directory shown last, ending in "\", which is also left current. The box stays on screen.
 std::string DisplayDirectory(std::string& Path, const std::string& Mask);
 
-// ---- The dialog's parts, open to its tests ----
+// ---- The dialog's parts, open to its tests; the grid calls below expect the settings as
+// CheckDirSettings leaves them ----
 
 struct DirEntry {
   std::string Name;  // as the search returns it, up to 12 characters

@@ -249,6 +249,24 @@ TEST_F(DialogTest, TheParentEntryLeadsUp) {
   ExpectText(16, 7, Selected(".."), HiDirAttr());
 }
 
+TEST_F(DialogTest, TitleAndKeyLineThatDoNotFitTheBox) {
+  tree.Dir("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD");
+  tree.File("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/F.TXT");
+  const std::string deep = Dos("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD");
+  ASSERT_GE((" Directory " + deep + "\\*.* ").size(), 54u);
+  ASSERT_EQ(Show(deep), Outcome{Outcome::InputExhausted});
+  ExpectText(16, 5, std::string(" *.* ") + Line, BoxAttr());
+
+  // One column without details: 15 columns wide, so the key line with its select part is
+  // not written at all and the title falls back to the mask.
+  DirVRK::DirShowDetails = false;
+  DirVRK::DirColumns = 1;
+  ASSERT_EQ(Show(deep), Outcome{Outcome::InputExhausted});
+  EXPECT_EQ(BoxRight() - DirVRK::DirTopX, 15);
+  ExpectText(16, BoxBottom(), std::string(14, Line), BoxAttr());
+  ExpectText(16, 5, std::string(" *.* ") + Line, BoxAttr());
+}
+
 TEST_F(DialogTest, ADirectoryRemovedWhileShownLeavesTheDialogWhereItWas) {
   tree.Dir("GONE");
   tree.File("A.TXT");
