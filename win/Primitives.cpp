@@ -5,6 +5,7 @@
 
 #include "FastVRK.h"
 #include "Video.h"
+#include "WinInternal.h"
 #include "WinVRK.h"
 
 namespace WinVRK {
@@ -23,21 +24,24 @@ void AwaitRetrace() {
   }
 }
 
-// The cells i in [first, last) of a run from offset that lie on the screen.
+// The cells i in [first, last) of a run from offset that lie on the screen; wide arithmetic,
+// so that no offset or count the caller passes can overflow it.
 void ClipRun(int offset, int count, int& first, int& last) {
-  first = offset >= 0 ? 0 : (-offset + 1) / 2;
-  last = std::min(count, (Platform::VideoBytes - offset) / 2);
-  if (last < first) last = first;
+  const long long from = offset;
+  const long long begin = from >= 0 ? 0 : (1 - from) / 2;
+  const long long end = std::min<long long>(count, (Platform::VideoBytes - from) / 2);
+  first = static_cast<int>(std::min<long long>(begin, std::max(end, 0LL)));
+  last = static_cast<int>(std::max<long long>(end, first));
 }
 
 }  // namespace
 
 void WriteAttrRun(int x, int y, std::uint8_t a, int count) {
-  const int offset = ((y & 0xFF) - 1) * 160 + ((x & 0xFF) - 1) * 2;
+  const int offset = CellOffset(LowByte(x), LowByte(y));
   int first, last;
   ClipRun(offset, count, first, last);
   for (int i = first; i < last; ++i) {
-    const int attribute = offset + i * 2 + 1;
+    const int attribute = static_cast<int>(offset + 2LL * i + 1);
     if (FastVRK::SnowCheck) {
       Platform::DisableInterrupts();
       AwaitRetrace();
@@ -54,17 +58,17 @@ void MoveFromScreen(int videoOffset, std::uint8_t* dest, int count) {
   ClipRun(videoOffset, count, first, last);
   if (!FastVRK::SnowCheck) {
     if (last > first)
-      std::memcpy(dest + first * 2, Platform::VideoMemory().data() + videoOffset + first * 2,
+      std::memcpy(dest + 2LL * first, Platform::VideoMemory().data() + (videoOffset + 2LL * first),
                   static_cast<std::size_t>(last - first) * 2);
     return;
   }
   for (int i = first; i < last; ++i) {
     Platform::DisableInterrupts();
     AwaitRetrace();
-    const std::uint16_t cell = Platform::VideoLoadWord(videoOffset + i * 2);
+    const std::uint16_t cell = Platform::VideoLoadWord(static_cast<int>(videoOffset + 2LL * i));
     Platform::EnableInterrupts();
-    dest[i * 2] = static_cast<std::uint8_t>(cell);
-    dest[i * 2 + 1] = static_cast<std::uint8_t>(cell >> 8);
+    dest[2LL * i] = static_cast<std::uint8_t>(cell);
+    dest[2LL * i + 1] = static_cast<std::uint8_t>(cell >> 8);
   }
 }
 
@@ -73,15 +77,15 @@ void MoveToScreen(const std::uint8_t* source, int videoOffset, int count) {
   ClipRun(videoOffset, count, first, last);
   if (!FastVRK::SnowCheck) {
     if (last > first)
-      std::memcpy(Platform::VideoMemory().data() + videoOffset + first * 2, source + first * 2,
-                  static_cast<std::size_t>(last - first) * 2);
+      std::memcpy(Platform::VideoMemory().data() + (videoOffset + 2LL * first),
+                  source + 2LL * first, static_cast<std::size_t>(last - first) * 2);
     return;
   }
   for (int i = first; i < last; ++i) {
-    const auto cell = static_cast<std::uint16_t>(source[i * 2] | source[i * 2 + 1] << 8);
+    const auto cell = static_cast<std::uint16_t>(source[2LL * i] | source[2LL * i + 1] << 8);
     Platform::DisableInterrupts();
     AwaitRetrace();
-    Platform::VideoStoreWord(videoOffset + i * 2, cell);
+    Platform::VideoStoreWord(static_cast<int>(videoOffset + 2LL * i), cell);
     Platform::EnableInterrupts();
   }
 }

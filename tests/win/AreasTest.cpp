@@ -1,7 +1,9 @@
 // Attribute painting, fills and the rectangle copies, with their limits.
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "Video.h"
 #include "WinFixture.h"
 
 namespace {
@@ -121,6 +123,32 @@ TEST_F(AreasTest, AreaCopiesStayInsideBufferAndScreen) {
   const Snapshot before = TakeSnapshot();
   WinVRK::RestoreArea(70, 20, 90, 25, buffer.data());
   EXPECT_EQ(Difference(TakeSnapshot(), before), "");
+}
+
+}  // namespace
+
+namespace {
+
+class PrimitivesTest : public VrkTest::WinTest {};
+
+TEST_F(PrimitivesTest, CellsOffTheScreenAreSkipped) {
+  const std::vector<std::uint8_t> cells = {'a', 1, 'b', 2, 'c', 3};
+  WinVRK::MoveToScreen(cells.data(), -2, 3);
+  EXPECT_EQ(VrkTest::RowText(1, 1, 3), "bc ");
+  EXPECT_EQ(Platform::CellAttr(1, 1), 2);
+  WinVRK::MoveToScreen(cells.data(), Platform::VideoBytes - 2, 3);
+  EXPECT_EQ(Platform::CellChar(80, 25), 'a');
+  std::vector<std::uint8_t> out(6, 0xEE);
+  WinVRK::MoveFromScreen(-4, out.data(), 3);
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 'b', 2}));
+  const auto before = VrkTest::TakeSnapshot();
+  for (int offset : {INT_MIN, INT_MAX, Platform::VideoBytes, -20}) {
+    WinVRK::MoveToScreen(cells.data(), offset, 3);
+    WinVRK::MoveFromScreen(offset, out.data(), 3);
+  }
+  WinVRK::WriteAttrRun(1, 1, 0x70, INT_MIN);
+  EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 'b', 2}));
 }
 
 }  // namespace
