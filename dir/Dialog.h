@@ -12,10 +12,12 @@ class Dialog {
  public:
   // Path is already current and ends in "\"; the settings have been checked.
   Dialog(std::string& path, const std::string& mask);
-  // Reads the keys until a file is picked or the dialog ends without one.
-  std::string KeyLoop();
+  // Shows page 1, then reads the keys until a file is picked or the dialog ends without one.
+  std::string Run();
 
  private:
+  std::string KeyLoop();
+
   // Drawing.
   void LoadPage(int p);  // the empty box, the reading notice, then the page with its texts
   void ShowPage();

@@ -18,12 +18,14 @@ std::string DisplayDirectory(std::string& Path, const std::string& Mask) {
   auto records = Platform::HeapCharge::Take(DirMemoryNeeded);  // held until the dialog ends
   if (!records) return "";
   CheckDirSettings();
-  Dialog dialog(Path, Mask);
-  return dialog.KeyLoop();
+  return Dialog(Path, Mask).Run();
 }
 
-Dialog::Dialog(std::string& path, const std::string& mask) : path_(path), mask_(mask) {
+Dialog::Dialog(std::string& path, const std::string& mask) : path_(path), mask_(mask) {}
+
+std::string Dialog::Run() {
   LoadPage(1);
+  return KeyLoop();
 }
 
 std::string Dialog::KeyLoop() {
