@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace VrkPlay {
@@ -103,6 +104,12 @@ int PsfFont::Glyph(char32_t cp) const {
 bool PsfFont::Pixel(char32_t cp, int x, int y) const {
   std::size_t at = static_cast<std::size_t>(Glyph(cp)) * glyphBytes_ + y * rowBytes_ + x / 8;
   return (bitmaps_[at] >> (7 - x % 8)) & 1;
+}
+
+std::string DefaultFont() {
+  for (const char* path : DefaultFonts)
+    if (std::filesystem::exists(path)) return path;
+  return DefaultFonts[0];
 }
 
 }  // namespace VrkPlay

@@ -24,7 +24,12 @@ class PsfFont {
   std::unordered_map<char32_t, int> map_;
 };
 
-// The font vrkplay uses when none is given: the VGA console font of Debian's console-setup.
-constexpr const char* DefaultFont = "/usr/share/consolefonts/Uni2-VGA16.psf.gz";
+// The fonts vrkplay tries when none is given, in order: the PC's VGA font of Debian's
+// console-data, which has every code page 437 glyph, then the VGA console font of
+// console-setup-linux, which lacks some of the PC's symbols, blocks and shades (drawn as "?").
+constexpr const char* DefaultFonts[] = {"/usr/share/consolefonts/default8x16.psf.gz",
+                                        "/usr/share/consolefonts/Uni2-VGA16.psf.gz"};
+// The first of DefaultFonts that exists, else the first.
+std::string DefaultFont();
 
 }  // namespace VrkPlay

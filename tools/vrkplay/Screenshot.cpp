@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -119,23 +120,37 @@ std::string HtmlShot() {
   return out + "</pre></body></html>\n";
 }
 
+// Every cell's colour is one of the 16 of the PC palette (or of the greys), so the picture is
+// written with a palette of at most 16 entries, 4 bits a pixel.
 void WritePng(const std::string& path, const std::string& fontPath) {
   PsfFont font = PsfFont::Load(fontPath);
   int w = font.Width() * Platform::ScreenColumns, h = font.Height() * Platform::ScreenRows;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 3);
+  std::vector<std::uint32_t> palette;
+  auto index = [&](std::uint32_t rgb) {
+    auto it = std::find(palette.begin(), palette.end(), rgb);
+    if (it != palette.end()) return static_cast<std::uint8_t>(it - palette.begin());
+    palette.push_back(rgb);
+    return static_cast<std::uint8_t>(palette.size() - 1);
+  };
+  const std::size_t rowBytes = (static_cast<std::size_t>(w) + 1) / 2;
+  std::vector<std::uint8_t> pixels(rowBytes * h);
   for (int row = 1; row <= Platform::ScreenRows; ++row)
     for (int x = 1; x <= Platform::ScreenColumns; ++x) {
       Colours c = ColoursOf(Platform::CellAttr(x, row));
+      std::uint8_t fg = index(c.fg), bg = index(c.bg);
       char32_t cp = Platform::Cp437ToUnicode(Platform::CellChar(x, row));
       for (int py = 0; py < font.Height(); ++py)
         for (int px = 0; px < font.Width(); ++px) {
-          std::uint32_t rgb = font.Pixel(cp, px, py) ? c.fg : c.bg;
-          std::size_t at = ((static_cast<std::size_t>(row - 1) * font.Height() + py) * w +
-                            (x - 1) * font.Width() + px) *
-                           3;
-          pixels[at] = rgb >> 16, pixels[at + 1] = rgb >> 8 & 0xFF, pixels[at + 2] = rgb & 0xFF;
+          std::size_t y = static_cast<std::size_t>(row - 1) * font.Height() + py;
+          std::size_t column = static_cast<std::size_t>(x - 1) * font.Width() + px;
+          std::uint8_t value = font.Pixel(cp, px, py) ? fg : bg;
+          pixels[y * rowBytes + column / 2] |= column % 2 ? value : value << 4;
         }
     }
+  std::vector<png_color> entries;
+  for (std::uint32_t rgb : palette)
+    entries.push_back({static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8 & 0xFF),
+                       static_cast<png_byte>(rgb & 0xFF)});
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) throw std::runtime_error("cannot write " + path);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -145,10 +160,12 @@ void WritePng(const std::string& path, const std::string& fontPath) {
     throw std::runtime_error("cannot write " + path);
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, w, h, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, entries.data(), static_cast<int>(entries.size()));
   png_write_info(png, info);
-  for (int y = 0; y < h; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * w * 3]);
+  for (int y = 0; y < h; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * rowBytes]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
 }

@@ -20,7 +20,7 @@ struct Options {
   Platform::MachineConfig machine;
   std::vector<std::string> words;
   std::string finalShot;
-  std::string font = VrkPlay::DefaultFont;
+  std::string font = VrkPlay::DefaultFont();
   VrkPlay::Program program = VrkPlay::ProgramNamed("demo");
 };
 
@@ -41,11 +41,13 @@ void Help() {
          "  --script FILE   read events from FILE (blanks separate them, \"...\" keeps\n"
          "                  blanks, # starts a comment); events on the command line follow\n"
          "  --shot FILE     write a screenshot when the events are spent or the program ends\n"
-         "  --font FILE     PSF console font for PNG screenshots (default\n"
+         "  --font FILE     PSF console font for PNG screenshots; by default the first\n"
+         "                  there of "
+      << VrkPlay::DefaultFonts[0]
+      << "\n                  (Debian's console-data, the PC's VGA font) and\n"
          "                  "
-      << VrkPlay::DefaultFont
-      << ",\n"
-         "                  from Debian's console-setup-linux package)\n"
+      << VrkPlay::DefaultFonts[1]
+      << "\n                  (console-setup-linux; a few PC symbols draw as \"?\")\n"
          "  --help, -h      this text\n\n"
          "Events, run in order; names are not case-sensitive:\n"
       << VrkPlay::KeyNameHelp()
