@@ -38,6 +38,11 @@ TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth dep
 
 void TerminalBackend::Present() {
   Service();
+  Draw();
+}
+
+// The frame in one write, unless the notice of a too small terminal stands in for it.
+void TerminalBackend::Draw() {
   if (tooSmall_) return;
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
@@ -73,10 +78,7 @@ void TerminalBackend::Service() {
   if (tty_.TakeResized()) redraw = true;
   if (!redraw) return;
   CheckSize();
-  if (tooSmall_) return;
-  frame_.clear();
-  renderer_.Render(VideoMemory(), Cursor(), frame_);
-  Send(frame_);
+  Draw();
 }
 
 void TerminalBackend::CheckSize() {

@@ -29,6 +29,7 @@ class TerminalBackend : public Backend {
 
  private:
   void Service();
+  void Draw();
   void CheckSize();
   void Pump(int timeoutMs);
   void Deliver();
