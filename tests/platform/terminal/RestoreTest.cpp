@@ -288,6 +288,17 @@ TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(TerminalKeys, TypedDuringADelayWaitInTheKeyboardBuffer) {
+  PtyRun run("delay");
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  run.Send("ab");
+  ASSERT_TRUE(run.ReadUntilRow(1, U"probe running keys waiting 97 98 "));
+  run.Send("q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
   PtyRun run("mouse");
   ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X320 Y100"));  // where the driver puts it at power-on

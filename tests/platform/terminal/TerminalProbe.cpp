@@ -3,6 +3,7 @@
 //   terminal_probe quit     writes a closing line with box characters and ends with status 0
 //   terminal_probe keys     shows each key code read ("0,59 130 ") until q
 //   terminal_probe mouse    shows the mouse driver's status ("B1 X336 Y124") on row 2 until q
+//   terminal_probe delay    waits 1 s, then shows whether keys typed meanwhile are waiting
 //   terminal_probe segv     raises SIGSEGV once the first frame is out
 //   terminal_probe abort    aborts once the first frame is out
 //   terminal_probe throw    throws an exception that is not the program's end
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "Console.h"
+#include "Keyboard.h"
 #include "Mouse.h"
 #include "Registers.h"
 #include "terminal/Terminal.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
         Platform::ClrScr();
         Platform::WriteLn("\xC9\xCD\xCD\xBB Bye");
         Platform::Halt(0);
+      }
+      if (mode == "delay") {
+        Platform::Delay(1000);
+        Platform::Write(Platform::KeyWaiting() ? "keys waiting " : "no keys ");
       }
       Platform::Delay(1);  // the first frame goes out
       if (mode == "segv") std::raise(SIGSEGV);
