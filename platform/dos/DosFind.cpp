@@ -5,6 +5,7 @@
 #include "DosPath.h"
 #include "DosWildcard.h"
 #include "HostDirectory.h"
+#include "MachineState.h"
 
 namespace Platform {
 
@@ -57,6 +58,8 @@ std::pair<std::string_view, std::string_view> SplitPattern(std::string_view patt
 }  // namespace
 
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
+  // Reading a large directory takes a while: what the program wrote before it shows first.
+  if (State().backend) State().backend->Present();
   rec.state.reset();
   auto [dirPath, mask] = SplitPattern(pattern);
   DosDirectory dir;
