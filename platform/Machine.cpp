@@ -11,6 +11,10 @@ MachineState& State() {
   return state;
 }
 
+Backend::~Backend() {
+  if (State().backend == this) State().backend = nullptr;
+}
+
 void PowerOn(const MachineConfig& config, Backend& backend) {
   MachineState& s = State();
   unsigned generation = s.generation + 1;

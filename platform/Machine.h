@@ -29,7 +29,8 @@ struct InputExhausted {};
 // through PushKey and the mouse-driver feeds of Keyboard.h and Mouse.h.
 class Backend {
  public:
-  virtual ~Backend() = default;
+  // A back end that goes away leaves the machine without one, never with a dangling one.
+  virtual ~Backend();
   // The program is about to wait: show video memory and the cursor as they are now.
   virtual void Present() = 0;
   // The program polls for input and none is pending: wait briefly for some and deliver it.
