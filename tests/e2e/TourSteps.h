@@ -16,6 +16,9 @@ namespace VrkE2e {
 // Linux console sends its function and editing keys.
 enum class KeyStyle { Xterm, LinuxConsole };
 
+// How long a screen must stay unchanged to count as the one the program waits on.
+constexpr int DefaultQuietMs = 150;
+
 struct HeadlessEvent {
   enum Kind { Stroke, ToCell, Click, RightClick } kind;
   Platform::KeyStroke key{};
@@ -29,7 +32,8 @@ struct Step {
   std::string bytes;       // raw bytes, or empty
   std::string linuxBytes;  // what the Linux console sends instead of tmuxKey, if it differs
   std::vector<HeadlessEvent> headless;
-  int quietMs = 150;  // how long the screen must stay unchanged before it is compared
+  int quietMs =
+      DefaultQuietMs;  // how long the screen must stay unchanged after the step to be compared
 };
 
 // A key by its tmux name: F1..F10, Up, Down, Left, Right, Home, End, PPage, NPage, IC, DC,
@@ -42,7 +46,7 @@ Step Type(const std::string& text);
 // override it, as the keyboard unit reads the mouse).
 Step MouseTo(int column, int row);
 Step Click(int column, int row, bool left = true);
-// The same step, whose screen must be quiet for longer: pauses and slides come first.
+// The same step, after which the screen must be quiet for longer: pauses and slides follow.
 Step Slow(Step step, int quietMs);
 
 void Send(TmuxSession& tmux, const Step& step, KeyStyle style);

@@ -67,7 +67,8 @@ bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const Hea
                     Depth depth, KeyStyle style) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     Screen expected = ExpectedScreen(tour.before[i], depth);
-    std::string differences = AwaitScreen(tmux, expected, steps[i].quietMs);
+    std::string differences =
+        AwaitScreen(tmux, expected, i > 0 ? steps[i - 1].quietMs : DefaultQuietMs);
     if (!differences.empty()) {
       ADD_FAILURE() << "before step " << i + 1 << " (" << steps[i].what << "), after step " << i
                     << (i > 0 ? " (" + steps[i - 1].what + ")" : "")
