@@ -46,15 +46,21 @@ void TerminalBackend::Draw() {
   if (tooSmall_) return;
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
+  if (!frame_.empty()) quietPolls_ = 0;
   Send(frame_);
 }
 
+// A program that keeps polling while nothing arrives and nothing changes on screen is idle:
+// each poll waits longer, up to IdlePollMs, so that it costs next to nothing. Input, a
+// delay or a changed frame make the polls short again.
 void TerminalBackend::AwaitInput() {
   Service();
-  Pump(PollMs);
+  int timeout = std::min(PollMs << std::min(quietPolls_, 3), IdlePollMs);
+  quietPolls_ = Pump(timeout) ? 0 : quietPolls_ + 1;
 }
 
 void TerminalBackend::Delay(int ms) {
+  quietPolls_ = 0;
   long long end = NowMs() + std::max(ms, 0);
   for (long long left = ms; left > 0; left = end - NowMs()) {
     // Short steps, so a resize or a resume meanwhile is drawn at once.
@@ -96,13 +102,13 @@ void TerminalBackend::CheckSize() {
 
 // Waits up to timeoutMs for input (less when an escape sequence is due to be settled), and
 // delivers whatever it completes.
-void TerminalBackend::Pump(int timeoutMs) {
+bool TerminalBackend::Pump(int timeoutMs) {
   long long deadline = decoder_.Deadline();
   if (deadline >= 0)
     timeoutMs = static_cast<int>(std::clamp(deadline - NowMs(), 0LL, 0LL + timeoutMs));
   if (hungUp_) {
     SleepMs(timeoutMs);
-    return;
+    return false;
   }
   pollfd p{tty_.Fd(), POLLIN, 0};
   if (poll(&p, 1, timeoutMs) > 0) {
@@ -117,7 +123,9 @@ void TerminalBackend::Pump(int timeoutMs) {
     }
   }
   decoder_.Expire(NowMs(), events_);
+  bool delivered = !events_.empty();
   Deliver();
+  return delivered;
 }
 
 void TerminalBackend::Deliver() {

@@ -15,6 +15,7 @@ class TerminalBackend : public Backend {
  public:
   // How long the key-pressed test waits on the terminal when no input is pending.
   static constexpr int PollMs = 8;
+  static constexpr int IdlePollMs = 50;  // the longest wait once a program has been idle
   // Rows the pointer moves for one notch of the mouse wheel.
   static constexpr int WheelRows = 3;
 
@@ -31,7 +32,7 @@ class TerminalBackend : public Backend {
   void Service();
   void Draw();
   void CheckSize();
-  void Pump(int timeoutMs);
+  bool Pump(int timeoutMs);  // true when it delivered input
   void Deliver();
   void Send(std::string_view bytes);
 
@@ -39,6 +40,7 @@ class TerminalBackend : public Backend {
   TerminalOutput::Renderer renderer_;
   TerminalInput::KeyDecoder decoder_;
   std::vector<TerminalInput::InputEvent> events_;
+  int quietPolls_ = 0;  // polls in a row that found no input and drew nothing
   std::string frame_;
   bool tooSmall_ = false;
   bool hungUp_ = false;
