@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build run test sanitize bench clean install examples screenshots
+.PHONY: all configure build run test sanitize bench clean install examples screenshots fuzz
 
 all: build
 
@@ -48,3 +48,17 @@ examples: build
 # The README's screenshots, made by vrkplay.
 screenshots: build
 	tools/vrkplay/screenshots.sh $(BUILD)/bin/vrkplay docs/screenshots
+
+# Each libFuzzer target for FUZZ_SECONDS, new finds kept in a scratch corpus beside the seeds.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVRK_FUZZ=ON -DVRK_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	@set -e; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
+	  name=$${t##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/fuzz-corpus/$$name; \
+	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
+	    $(FUZZ_BUILD)/fuzz-corpus/$$name tests/fuzz/corpus/$$name; \
+	done

@@ -1,0 +1,111 @@
+// The terminal input decoder under arbitrary bytes arriving in arbitrary pieces and at
+// arbitrary times: every key it gives is a keystroke a PC BIOS delivers, every mouse report
+// lands on the screen, nothing is left pending once the timeout has passed, and the pieces the
+// bytes come in do not change what they mean.
+#include <string>
+#include <vector>
+
+#include "FuzzMachine.h"
+#include "terminal/KeyDecoder.h"
+
+namespace {
+
+using Platform::TerminalInput::InputEvent;
+using Platform::TerminalInput::KeyDecoder;
+
+KeyDecoder WithOwnStrings() {
+  KeyDecoder d;
+  d.AddKeyString("\x1bOP", {0, 59});      // F1 as the terminal's own key string
+  d.AddKeyString("\x1b[11~", {0, 59});    // an older F1
+  d.AddKeyString("\x1b[4~", {0, 79});     // End
+  d.AddKeyString("\x1b[1;5D", {0, 115});  // Ctrl-Left
+  return d;
+}
+
+void CheckEvent(const InputEvent& e) {
+  using VrkFuzz::Check;
+  std::string at = " (" + std::to_string(e.key.ch) + ", " + std::to_string(e.key.scan) + ", " +
+                   std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
+  switch (e.kind) {
+    case InputEvent::Key:
+      Check(e.key.ch != 0 || e.key.scan != 0, "a key with neither character nor scan code" + at);
+      // The BIOS's scan codes end at A6h (Alt-keypad Enter).
+      Check(e.key.scan <= 0xA6, "a scan code no keyboard gives" + at);
+      Check(e.key.ch != Platform::TerminalInput::PrefixKey || e.key.scan != 0,
+            "the prefix key leaked as a key" + at);
+      break;
+    case InputEvent::MouseCell:
+      Check(e.a >= 1 && e.a <= 80 && e.b >= 1 && e.b <= 25, "a mouse cell off the screen" + at);
+      break;
+    case InputEvent::MouseButtons:
+      Check((e.a == 0 || e.a == 1) && (e.b == 0 || e.b == 1), "buttons neither up nor down" + at);
+      break;
+    case InputEvent::MouseWheel:
+      Check(e.a == -1 || e.a == 1, "a wheel turn of neither notch" + at);
+      break;
+    default:
+      VrkFuzz::Fail("an event of no known kind" + at);
+  }
+}
+
+// True when an escape sequence runs on past the decoder's 40-byte limit before its final byte:
+// such noise is dropped when it is seen whole, but split up its tail reads as typed keys, so
+// the pieces it comes in do matter there.
+bool Overlong(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\x1b') continue;
+    std::size_t j = i + 2;
+    while (j < bytes.size() && bytes[j] >= 0x20 && bytes[j] <= 0x3F) ++j;
+    if (j - i > 40) return true;
+  }
+  return false;
+}
+
+// Feeds the bytes in the given pieces, all at one moment, then lets the timeout pass.
+std::vector<InputEvent> Decode(std::string_view bytes, const std::vector<std::size_t>& cuts) {
+  KeyDecoder d = WithOwnStrings();
+  std::vector<InputEvent> out;
+  std::size_t from = 0;
+  for (std::size_t cut : cuts) {
+    d.Feed(bytes.substr(from, cut - from), 1000, out);
+    from = cut;
+  }
+  d.Feed(bytes.substr(from), 1000, out);
+  d.Expire(1000 + KeyDecoder::EscapeTimeoutMs, out);
+  VrkFuzz::Check(d.Deadline() == -1, "bytes still pending after the timeout");
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  VrkFuzz::FuzzInput in(data, size);
+  std::uint8_t mode = in.Byte();
+  std::string_view bytes = in.Rest();
+
+  // Pieces and times from the bytes themselves: a piece ends after each byte whose low bits
+  // say so, and arrives some milliseconds after the one before, Expire called in between.
+  KeyDecoder timed = WithOwnStrings();
+  std::vector<InputEvent> events;
+  long long now = 0;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (((static_cast<std::uint8_t>(bytes[i]) + mode) & 7) != 0 && i + 1 < bytes.size()) continue;
+    timed.Feed(bytes.substr(from, i + 1 - from), now, events);
+    from = i + 1;
+    now += (mode >> 3) % 40;
+    if (timed.Deadline() >= 0 && timed.Deadline() <= now) timed.Expire(now, events);
+  }
+  timed.Expire(now + KeyDecoder::EscapeTimeoutMs, events);
+  VrkFuzz::Check(timed.Deadline() == -1, "bytes still pending after the timeout");
+  for (const InputEvent& e : events) CheckEvent(e);
+
+  // With no time passing, whole or byte by byte is the same input.
+  std::vector<std::size_t> everyByte;
+  for (std::size_t i = 1; i < bytes.size(); ++i) everyByte.push_back(i);
+  std::vector<InputEvent> whole = Decode(bytes, {});
+  for (const InputEvent& e : whole) CheckEvent(e);
+  VrkFuzz::Check(Overlong(bytes) || Decode(bytes, everyByte) == whole,
+                 "the same bytes decoded differently when they came one at a time");
+  return 0;
+}
