@@ -63,6 +63,19 @@ std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs, 
   }
 }
 
+std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::string last = tmux.Capture();
+  auto quietSince = Clock::now();
+  while (Clock::now() - quietSince < std::chrono::milliseconds(quietMs) &&
+         Clock::now() < deadline) {
+    std::this_thread::sleep_for(PollInterval);
+    std::string now = tmux.Capture();
+    if (now != last) last = now, quietSince = Clock::now();
+  }
+  return last;
+}
+
 bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
                     Depth depth, KeyStyle style) {
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -26,6 +26,9 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome);
 std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs,
                         int timeoutMs = 8000);
 
+// Waits until the pane has been quiet for quietMs, at most timeoutMs; returns its capture.
+std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs = 8000);
+
 // Sends the steps one by one, comparing the screen before each with the headless one; adds a
 // test failure naming the step for each mismatch and stops at the first. True if all agreed.
 bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
