@@ -37,6 +37,9 @@ class Backend {
   virtual void AwaitInput() = 0;
   // Let ms milliseconds pass; input arriving meanwhile is delivered.
   virtual void Delay(int ms) = 0;
+  // The program waits for the next vertical retrace to pace an animation: show the frame,
+  // and let a person see it.
+  virtual void Retrace() { Present(); }
   virtual void Tone(int hz) = 0;
   virtual void NoTone() = 0;
 };

@@ -110,6 +110,10 @@ std::uint8_t InPort(std::uint16_t port) {
   return status;
 }
 
+void WaitVerticalRetrace() {
+  if (State().backend) State().backend->Retrace();
+}
+
 void DisableInterrupts() {
   MachineState& s = State();
   s.interruptsEnabled = false;

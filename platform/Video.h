@@ -41,6 +41,8 @@ CursorState Cursor();
 // Input port. Port 3DAh is the display status: bit 0 while any retrace runs, bit 3 during
 // the vertical retrace; its bits change with every read so no polling loop can hang.
 std::uint8_t InPort(std::uint16_t port);
+// Waits for the start of the next vertical retrace: animations call it between their steps.
+void WaitVerticalRetrace();
 void DisableInterrupts();
 void EnableInterrupts();
 bool InterruptsEnabled();

@@ -105,10 +105,16 @@ void SlideRestoreScreen(int page, int way) {
       }
       break;
     case 2:  // slides in from the right edge
-      for (int i = 1; i <= columns; ++i) ShowPart(image, 1, 1, i, rows, columns + 1 - i, 1);
+      for (int i = 1; i <= columns; ++i) {
+        ShowPart(image, 1, 1, i, rows, columns + 1 - i, 1);
+        Platform::WaitVerticalRetrace();  // no pause, but each step is a frame of its own
+      }
       break;
     case 3:  // slides in from the left edge
-      for (int i = columns; i >= 1; --i) ShowPart(image, i, 1, columns, rows, 1, 1);
+      for (int i = columns; i >= 1; --i) {
+        ShowPart(image, i, 1, columns, rows, 1, 1);
+        Platform::WaitVerticalRetrace();
+      }
       break;
     default:
       break;

@@ -59,6 +59,13 @@ void TerminalBackend::AwaitInput() {
   quietPolls_ = Pump(timeout) ? 0 : quietPolls_ + 1;
 }
 
+// A terminal has no retrace to wait for: each step of an animation is drawn and shown for a
+// moment, so that a slide is seen as one.
+void TerminalBackend::Retrace() {
+  Present();
+  Delay(RetraceMs);
+}
+
 void TerminalBackend::Delay(int ms) {
   quietPolls_ = 0;
   long long end = NowMs() + std::max(ms, 0);

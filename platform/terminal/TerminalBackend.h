@@ -15,7 +15,9 @@ class TerminalBackend : public Backend {
  public:
   // How long the key-pressed test waits on the terminal when no input is pending.
   static constexpr int PollMs = 8;
-  static constexpr int IdlePollMs = 50;  // the longest wait once a program has been idle
+  static constexpr int IdlePollMs = 50;
+  static constexpr int RetraceMs = 5;  // one animation step as a person sees it  // the longest
+                                       // wait once a program has been idle
   // Rows the pointer moves for one notch of the mouse wheel.
   static constexpr int WheelRows = 3;
 
@@ -25,6 +27,7 @@ class TerminalBackend : public Backend {
   void Present() override;
   void AwaitInput() override;
   void Delay(int ms) override;
+  void Retrace() override;
   void Tone(int hz) override;
   void NoTone() override {}
 
