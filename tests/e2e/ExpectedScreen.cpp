@@ -1,5 +1,7 @@
 #include "ExpectedScreen.h"
 
+#include <array>
+
 #include "Cp437.h"
 #include "Palette.h"
 #include "Video.h"
@@ -27,6 +29,14 @@ int SquaredDistance(std::uint32_t a, std::uint32_t b) {
   return sum;
 }
 
+// The xterm 256-colour entry (16 to 255) nearest to a 24-bit colour.
+int Nearest256(std::uint32_t rgb) {
+  int best = 16;
+  for (int i = 17; i < 256; ++i)
+    if (SquaredDistance(Xterm256Rgb(i), rgb) < SquaredDistance(Xterm256Rgb(best), rgb)) best = i;
+  return best;
+}
+
 // ANSI numbers its colours red-green-blue, the PC blue-green-red; bit 3 is the bright half.
 std::uint32_t AnsiIndex(int pcColour) {
   static constexpr int Ansi[] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -38,8 +48,14 @@ Colour PcColour(int pcColour, Depth depth) {
   switch (depth) {
     case Depth::TrueColor:
       return {Colour::Rgb, rgb};
-    case Depth::Colors256:
-      return {Colour::Indexed, static_cast<std::uint32_t>(Nearest256(rgb))};
+    case Depth::Colors256: {
+      static const std::array<int, 16> nearest = [] {
+        std::array<int, 16> table{};
+        for (int c = 0; c < 16; ++c) table[c] = Nearest256(Platform::PcPalette[c]);
+        return table;
+      }();
+      return {Colour::Indexed, static_cast<std::uint32_t>(nearest[pcColour])};
+    }
     case Depth::Colors16:
       return {Colour::Indexed, AnsiIndex(pcColour)};
     case Depth::Monochrome:
@@ -71,13 +87,6 @@ Cell ExpectedCell(std::uint8_t ch, std::uint8_t attr, Depth depth) {
 }
 
 }  // namespace
-
-int Nearest256(std::uint32_t rgb) {
-  int best = 16;
-  for (int i = 17; i < 256; ++i)
-    if (SquaredDistance(Xterm256Rgb(i), rgb) < SquaredDistance(Xterm256Rgb(best), rgb)) best = i;
-  return best;
-}
 
 Screen ExpectedScreen(const VrkTest::Snapshot& video, Depth depth) {
   Screen screen;

@@ -11,7 +11,4 @@ enum class Depth { TrueColor, Colors256, Colors16, Monochrome };
 
 Screen ExpectedScreen(const VrkTest::Snapshot& video, Depth depth);
 
-// The xterm 256-colour entry (16 to 255) nearest to a 24-bit colour.
-int Nearest256(std::uint32_t rgb);
-
 }  // namespace VrkE2e
