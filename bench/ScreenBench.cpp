@@ -27,7 +27,8 @@ void PowerOnHeadless() {
   WinVRK::Init();
 }
 
-// Times Batch runs of call and of copy per iteration; reports call's time and the ratio.
+// Times Batch runs of call and of copy per iteration; reports the time of call's batch, each
+// one's time per call and their ratio.
 template <typename Call, typename Copy>
 void SideBySide(benchmark::State& state, std::size_t bytes, Call call, Copy copy) {
   double callSeconds = 0, copySeconds = 0;
@@ -47,12 +48,14 @@ void SideBySide(benchmark::State& state, std::size_t bytes, Call call, Copy copy
     const double callTime = std::chrono::duration<double>(t1 - t0).count();
     callSeconds += callTime;
     copySeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(callTime / Batch);
+    state.SetIterationTime(callTime);
   }
+  state.SetLabel(std::to_string(Batch) + " calls an iteration");
   state.counters["vs_memcpy"] = copySeconds > 0 ? callSeconds / copySeconds : 0;
-  state.counters["memcpy_ns"] =
-      benchmark::Counter(copySeconds * 1e9 / Batch / double(state.iterations()));
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+  const double calls = double(state.iterations()) * Batch;
+  state.counters["call_ns"] = callSeconds * 1e9 / calls;
+  state.counters["memcpy_ns"] = copySeconds * 1e9 / calls;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * Batch * std::int64_t(bytes));
 }
 
 // The cells FastWrite of text in attribute a leaves in video memory.
