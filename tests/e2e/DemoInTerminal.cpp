@@ -45,7 +45,9 @@ std::string FaultProgramPath() {
 }
 
 ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vrke2eXXXXXX").string();
+  // A name that fits 8.3 as it is: the directory page shows it without an alias, whose
+  // number would depend on what else lies beside it.
+  std::string pattern = (std::filesystem::temp_directory_path() / "eXXXXXX").string();
   path_ = mkdtemp(pattern.data());
 }
 

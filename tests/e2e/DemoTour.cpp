@@ -1,5 +1,7 @@
 #include "DemoTour.h"
 
+#include <fstream>
+
 namespace VrkE2e {
 
 namespace {
@@ -64,6 +66,15 @@ std::vector<Step> InputFormPage() {
   };
 }
 
+// Over the tour's directory tree: along the list, into SUB and back by "..", down to
+// SUB\DEEPER, the mouse and the page keys, and D.TXT chosen.
+std::vector<Step> DirectoryPage() {
+  return {Key("F6"),    Key("Right"), Key("Right"), Key("Right"),    Key("Enter"),    Key("Left"),
+          Key("Enter"), Key("Left"),  Key("Right"), Key("Right"),    Key("Right"),    Key("Right"),
+          Key("Enter"), Key("Right"), Key("Enter"), MouseTo(48, 19), MouseTo(52, 19), Key("PPage"),
+          Key("NPage"), Key("Enter"), Key("Space")};
+}
+
 std::vector<Step> TextPages() {
   return {Key("F7"),       Key("Space"),  Key("F8"),   Key("Space"),
           MouseTo(30, 14), Click(30, 14), Key("Space")};
@@ -75,10 +86,17 @@ std::vector<Step> ToMainMenu() {
   return {Key("Space")};
 }
 
+void MakeTourDirectory(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "SUB" / "DEEPER");
+  for (const char* name :
+       {"A.TXT", "B.DAT", "Long file name.text", "SUB/C.TXT", "SUB/DEEPER/D.TXT"})
+    std::ofstream(root / name) << name << "\n";
+}
+
 std::vector<Step> DemoTour() {
   std::vector<Step> tour = ToMainMenu();
   for (auto page : {MainMenuMoves, ExplainPage, ScreenWritingPage, WindowPage, MenuPage,
-                    MenuPageByMouse, InputFormPage, TextPages})
+                    MenuPageByMouse, InputFormPage, DirectoryPage, TextPages})
     Add(tour, page());
   tour.push_back(Key("F9"));
   return tour;

@@ -2,6 +2,7 @@
 // to Quit.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "TourSteps.h"
@@ -9,6 +10,8 @@
 namespace VrkE2e {
 
 std::vector<Step> DemoTour();
+// The files and directories the tour's directory page walks, made under root.
+void MakeTourDirectory(const std::filesystem::path& root);
 // The title page passed and the main menu up: the start of the fault tests.
 std::vector<Step> ToMainMenu();
 

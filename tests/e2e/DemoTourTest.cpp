@@ -30,6 +30,7 @@ class DemoInTmux : public ::testing::TestWithParam<TerminalType> {
 TEST_P(DemoInTmux, EveryPageShowsWhatVideoMemoryHolds) {
   const TerminalType& type = GetParam();
   ScratchDirectory scratch;
+  MakeTourDirectory(scratch.Path());
   // The directory page lists the current directory: both runs start in the same one.
   std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(scratch.Path());
