@@ -41,7 +41,7 @@ void Init();
 
 // Shows the directory Path (a full path with drive letter) listing the names that match Mask,
 // and returns the name of the file picked, without its directory. Returns one character 27
-// when the user escapes or presses Enter on an empty list, and "" when Path cannot be entered
+// when the user escapes, or at the first key on an empty list; "" when Path cannot be entered
 // or free memory is below DirMemoryNeeded (nothing is drawn then). Path comes back as the
 // directory shown last, ending in "\", which is also left current. The box stays on screen.
 std::string DisplayDirectory(std::string& Path, const std::string& Mask);

@@ -42,7 +42,9 @@ constexpr unsigned char CtrlRightKey = 244;
 enum : std::uint8_t { NoButton = 0, LeftOnly = 1, RightOnly = 2, BothButtons = 3 };
 
 extern bool MousePresent;
-// Columns beyond the resting reading the pointer must move sideways for MouseLeft/MouseRight.
+// The sideways dead zone, measured from column 40 while the pointer rests at column 39: a
+// MouseRight needs HorizSensitivity + 2 columns of movement, a MouseLeft HorizSensitivity.
+// Down needs 3 rows, up 1 row (from row 13 while it rests at row 12).
 extern int HorizSensitivity;
 
 // The unit's initialisation: detects the mouse; with one, HorizSensitivity becomes 1.

@@ -20,9 +20,10 @@ struct MenuRecord {
   int TotalPicks = 0;
   std::uint8_t PicksPerLine = 1;
   std::uint8_t PrefixStyle = NoPrefix;
-  std::uint8_t TopX = 0;     // 0: centred across the screen
-  std::uint8_t TopY = 0;     // 0: centred down the screen
-  std::uint8_t BoxType = 1;  // 0 none, 1-4 Box styles, 5 top edge and rule, 6-9 framed with shadow
+  std::uint8_t TopX = 0;  // 0: centred across the screen
+  std::uint8_t TopY = 0;  // 0: centred down the screen
+  std::uint8_t BoxType =
+      1;  // 0 none, 1-4 Box styles, 5 top edge and rule, 6-9 framed; 5-9 cast a shadow
   std::uint8_t HiFore = 15, HiBack = 4, LoFore = 7, LoBack = 1, BoxFore = 11;
   std::uint8_t Gap = 1;  // blank columns between the border and the picks on each side
   bool EscAllowed = true;
