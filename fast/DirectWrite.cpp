@@ -15,18 +15,6 @@ int CellOffset(int x, int y) {
   return ((y & 0xFF) - 1) * 160 + ((x & 0xFF) - 1) * 2;
 }
 
-// Interrupts are off: waits for a vertical retrace, or for the current retrace to end and
-// the next horizontal one to begin, so that the access that follows shows no snow.
-void WaitForRetrace() {
-  for (;;) {
-    std::uint8_t status = Platform::InPort(Platform::DisplayStatusPort);
-    if (status & 0x08) return;
-    if (!(status & 0x01)) break;
-  }
-  while (!(Platform::InPort(Platform::DisplayStatusPort) & 0x01)) {
-  }
-}
-
 // Calls store(offset, index) for every character of st whose cell lies on the screen.
 template <class Store>
 void ForEachCell(int x, int y, const std::string& st, Store store) {
@@ -38,6 +26,17 @@ void ForEachCell(int x, int y, const std::string& st, Store store) {
 }
 
 }  // namespace
+
+// A retrace already under way is let pass first, unless it is the vertical one.
+void WaitForRetrace() {
+  for (;;) {
+    std::uint8_t status = Platform::InPort(Platform::DisplayStatusPort);
+    if (status & 0x08) return;
+    if (!(status & 0x01)) break;
+  }
+  while (!(Platform::InPort(Platform::DisplayStatusPort) & 0x01)) {
+  }
+}
 
 std::uint8_t Attr(int f, int b) {
   return static_cast<std::uint8_t>((b << 4) | f);

@@ -32,6 +32,11 @@ extern bool SnowCheck;
 void Init();
 bool IsMonochrome();  // VideoSegment = $B000
 
+// With interrupts off, waits for the vertical retrace or the start of the next horizontal
+// one, so that the single video access that follows shows no snow. Every snow-safe path of
+// the toolkit waits through it, once per cell.
+void WaitForRetrace();
+
 std::uint8_t Attr(int f, int b);
 void FastWrite(int x, int y, std::uint8_t a, const std::string& st);
 void PlainWrite(int x, int y, const std::string& st);

@@ -12,18 +12,6 @@ namespace WinVRK {
 
 namespace {
 
-// Waits for the vertical retrace or the start of the next horizontal retrace. A retrace
-// already under way is let pass first, unless it is the vertical one.
-void AwaitRetrace() {
-  for (;;) {
-    const std::uint8_t status = Platform::InPort(Platform::DisplayStatusPort);
-    if ((status & 8) != 0) return;
-    if ((status & 1) == 0) break;
-  }
-  while ((Platform::InPort(Platform::DisplayStatusPort) & 1) == 0) {
-  }
-}
-
 // The cells i in [first, last) of a run from offset that lie on the screen; wide arithmetic,
 // so that no offset or count the caller passes can overflow it.
 void ClipRun(int offset, int count, int& first, int& last) {
@@ -44,7 +32,7 @@ void WriteAttrRun(int x, int y, std::uint8_t a, int count) {
     const int attribute = static_cast<int>(offset + 2LL * i + 1);
     if (FastVRK::SnowCheck) {
       Platform::DisableInterrupts();
-      AwaitRetrace();
+      FastVRK::WaitForRetrace();
       Platform::VideoStoreByte(attribute, a);
       Platform::EnableInterrupts();
     } else {
@@ -64,7 +52,7 @@ void MoveFromScreen(int videoOffset, std::uint8_t* dest, int count) {
   }
   for (int i = first; i < last; ++i) {
     Platform::DisableInterrupts();
-    AwaitRetrace();
+    FastVRK::WaitForRetrace();
     const std::uint16_t cell = Platform::VideoLoadWord(static_cast<int>(videoOffset + 2LL * i));
     Platform::EnableInterrupts();
     dest[2LL * i] = static_cast<std::uint8_t>(cell);
@@ -84,7 +72,7 @@ void MoveToScreen(const std::uint8_t* source, int videoOffset, int count) {
   for (int i = first; i < last; ++i) {
     const auto cell = static_cast<std::uint16_t>(source[2LL * i] | source[2LL * i + 1] << 8);
     Platform::DisableInterrupts();
-    AwaitRetrace();
+    FastVRK::WaitForRetrace();
     Platform::VideoStoreWord(static_cast<int>(videoOffset + 2LL * i), cell);
     Platform::EnableInterrupts();
   }
