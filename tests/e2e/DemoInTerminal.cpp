@@ -43,6 +43,9 @@ std::string DemoPath() {
 std::string FaultProgramPath() {
   return VRK_E2E_FAULT_PROGRAM;
 }
+std::string EveryCellProgramPath() {
+  return VRK_E2E_EVERY_CELL_PROGRAM;
+}
 
 ScratchDirectory::ScratchDirectory() {
   // A name that fits 8.3 as it is: the directory page shows it without an alias, whose

@@ -27,8 +27,9 @@ inline void PrintTo(const TerminalType& type, std::ostream* out) {
   *out << type.name;
 }
 
-std::string DemoPath();          // build/bin/vrkdemo
-std::string FaultProgramPath();  // the program that ends in a unit's fatal error
+std::string DemoPath();              // build/bin/vrkdemo
+std::string FaultProgramPath();      // the program that ends in a unit's fatal error
+std::string EveryCellProgramPath();  // the program that shows every character and attribute
 
 // A directory of its own, removed afterwards.
 class ScratchDirectory {

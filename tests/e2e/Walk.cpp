@@ -83,8 +83,9 @@ bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const Hea
     std::string differences =
         AwaitScreen(tmux, expected, i > 0 ? steps[i - 1].quietMs : DefaultQuietMs);
     if (!differences.empty()) {
-      ADD_FAILURE() << "before step " << i + 1 << " (" << steps[i].what << "), after step " << i
-                    << (i > 0 ? " (" + steps[i - 1].what + ")" : "")
+      const std::string after =
+          i > 0 ? "after step " + std::to_string(i) + " (" + steps[i - 1].what + ")" : "at start";
+      ADD_FAILURE() << "before step " << i + 1 << " (" << steps[i].what << "), " << after
                     << ", the terminal differs from video memory:\n"
                     << differences << "expected:\n"
                     << Text(expected) << "seen:\n"

@@ -1,0 +1,51 @@
+// Every code page 437 character and every attribute through the terminal, in each colour depth
+// and on the monochrome display, against video memory.
+#include <gtest/gtest.h>
+
+#include "DemoInTerminal.h"
+#include "EveryCell.h"
+#include "Walk.h"
+#include "headless/Headless.h"
+
+namespace VrkE2e {
+namespace {
+
+const TerminalType Types[] = {
+    {"TrueColor", "xterm-256color", "truecolor", false, Depth::TrueColor, KeyStyle::Xterm},
+    {"Colors256", "xterm-256color", nullptr, false, Depth::Colors256, KeyStyle::Xterm},
+    {"Colors16", "linux", nullptr, false, Depth::Colors16, KeyStyle::Xterm},
+    {"Monochrome", "xterm-256color", nullptr, true, Depth::Monochrome, KeyStyle::Xterm},
+};
+
+class EveryCell : public ::testing::TestWithParam<TerminalType> {
+ protected:
+  void SetUp() override {
+    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_P(EveryCell, ShowsAsVideoMemoryHoldsIt) {
+  const TerminalType& type = GetParam();
+  const std::vector<Step> steps = {Key("Space")};
+  Platform::Headless io;
+  Feed(io, steps[0]);
+  Platform::MachineConfig config;
+  if (type.depth == Depth::Monochrome) config = {.adapter = Platform::Adapter::MDA, .videoMode = 7};
+  Platform::PowerOn(config, io);
+  VrkTest::Snapshot shown;
+  io.onInputWait = [&] { shown = VrkTest::TakeSnapshot(); };
+  ASSERT_EQ(VrkTest::Run([] { ShowEveryCell(); }),
+            (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}));
+
+  ScratchDirectory work;
+  ProgramRun run(type, work.Path(), EveryCellProgramPath());
+  HeadlessTour headless{{shown}, shown, {}};
+  EXPECT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, type.depth, type.keys));
+  EXPECT_EQ(run.AwaitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, EveryCell, ::testing::ValuesIn(Types),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace VrkE2e
