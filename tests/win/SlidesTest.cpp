@@ -87,12 +87,14 @@ TEST_F(SlidesTest, WayOneComesDownFromTheTopEdge) {
   EXPECT_EQ(Difference(TakeSnapshot(), image), "");
 }
 
-TEST_F(SlidesTest, SidewaysSlidesHaveNoPauses) {
+TEST_F(SlidesTest, SidewaysSlidesHaveNoPausesButShowEveryStep) {
   for (int way : {2, 3}) {
     SCOPED_TRACE(way);
     SetUp();
+    const int presents = io.Presents();
     WinVRK::SlideRestoreScreen(1, way);
     EXPECT_TRUE(io.atDelay.empty());
+    EXPECT_EQ(io.Presents() - presents, 80) << "one frame per column step";
     EXPECT_EQ(Difference(TakeSnapshot(), image), "");
   }
 }
