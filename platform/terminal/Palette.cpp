@@ -1,13 +1,10 @@
 #include "Palette.h"
 
+#include "../Palette.h"
+
 namespace Platform::TerminalOutput {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 16> PcColors = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // The PC numbers its colours blue-green-red; ANSI red-green-blue.
 constexpr std::array<int, 8> AnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -32,9 +29,9 @@ std::string Sgr(std::string_view params) {
 std::string ColorPart(ColorDepth depth, int color, bool background) {
   switch (depth) {
     case ColorDepth::TrueColor:
-      return (background ? "48;2;" : "38;2;") + Rgb(PcColors[color]);
+      return (background ? "48;2;" : "38;2;") + Rgb(PcPalette[color]);
     case ColorDepth::Colors256:
-      return (background ? "48;5;" : "38;5;") + std::to_string(Nearest256(PcColors[color]));
+      return (background ? "48;5;" : "38;5;") + std::to_string(Nearest256(PcPalette[color]));
     default:
       break;
   }
@@ -69,7 +66,7 @@ Look MonoLook(std::uint8_t attr) {
 }  // namespace
 
 std::uint32_t PcRgb(int color) {
-  return PcColors[color & 15];
+  return PcPalette[color & 15];
 }
 
 int Nearest256(std::uint32_t rgb) {
