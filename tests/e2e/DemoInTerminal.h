@@ -27,6 +27,10 @@ inline void PrintTo(const TerminalType& type, std::ostream* out) {
   *out << type.name;
 }
 
+// The terminal most users have: xterm with 256 colours.
+inline constexpr TerminalType PlainXterm = {"Xterm256", "xterm-256color", nullptr,
+                                            false,      Depth::Colors256, KeyStyle::Xterm};
+
 std::string DemoPath();              // build/bin/vrkdemo
 std::string FaultProgramPath();      // the program that ends in a unit's fatal error
 std::string EveryCellProgramPath();  // the program that shows every character and attribute

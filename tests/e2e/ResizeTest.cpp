@@ -9,9 +9,6 @@
 namespace VrkE2e {
 namespace {
 
-const TerminalType Xterm = {"Xterm256", "xterm-256color", nullptr,
-                            false,      Depth::Colors256, KeyStyle::Xterm};
-
 // Sizes below and above 80x25, in either dimension or both.
 constexpr int Sizes[][2] = {{60, 20}, {100, 30}, {79, 25}, {80, 24}, {132, 43}, {40, 10}, {81, 26}};
 
@@ -36,11 +33,11 @@ class Resize : public ::testing::Test {
 
 TEST_F(Resize, FiftyResizesThenTheWholeScreenAgain) {
   ScratchDirectory work;
-  ProgramRun run(Xterm, work.Path(), DemoPath());
+  ProgramRun run(PlainXterm, work.Path(), DemoPath());
   std::vector<Step> steps = ToMainMenu();
   HeadlessTour headless = RunHeadless(steps, false);
-  ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, Xterm.depth, Xterm.keys));
-  const Screen menu = ExpectedScreen(headless.last, Xterm.depth);
+  ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, PlainXterm.depth, PlainXterm.keys));
+  const Screen menu = ExpectedScreen(headless.last, PlainXterm.depth);
   ASSERT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
 
   // Too small: one line of notice, nothing else.

@@ -14,9 +14,6 @@
 namespace VrkE2e {
 namespace {
 
-const TerminalType Xterm = {"Xterm256", "xterm-256color", nullptr,
-                            false,      Depth::Colors256, KeyStyle::Xterm};
-
 // What tmux knows of the pane's modes: alternate screen, any-motion and SGR mouse reporting,
 // the cursor shown. Any-motion reporting replaces the standard mode in tmux.
 std::string Modes(TmuxSession& tmux) {
@@ -41,12 +38,13 @@ class TerminalRestore : public ::testing::Test {
   // The demo started and taken past the title page to the main menu, as the headless
   // machine shows it.
   ProgramRun& StartDemoAtMainMenu() {
-    run_ = std::make_unique<ProgramRun>(Xterm, work_.Path(), DemoPath());
+    run_ = std::make_unique<ProgramRun>(PlainXterm, work_.Path(), DemoPath());
     std::vector<Step> steps = ToMainMenu();
     HeadlessTour headless = RunHeadless(steps, false);
-    EXPECT_TRUE(WalkInTerminal(run_->Tmux(), steps, headless, Xterm.depth, Xterm.keys));
-    EXPECT_EQ(AwaitScreen(run_->Tmux(), ExpectedScreen(headless.last, Xterm.depth), DefaultQuietMs),
-              "");
+    EXPECT_TRUE(WalkInTerminal(run_->Tmux(), steps, headless, PlainXterm.depth, PlainXterm.keys));
+    EXPECT_EQ(
+        AwaitScreen(run_->Tmux(), ExpectedScreen(headless.last, PlainXterm.depth), DefaultQuietMs),
+        "");
     EXPECT_EQ(Modes(run_->Tmux()), ModesOfTheDemo);
     return *run_;
   }
@@ -89,7 +87,7 @@ class FatalErrorRestore : public TerminalRestore,
 
 TEST_P(FatalErrorRestore, EndsWithStatusOneAndTheMessageLeftReadable) {
   const FatalCase& c = GetParam();
-  ProgramRun run(Xterm, work_.Path(), FaultProgramPath(), {c.unit});
+  ProgramRun run(PlainXterm, work_.Path(), FaultProgramPath(), {c.unit});
   ASSERT_GT(run.Pid(), 0);
   if (c.waitsForKey) {
     // The message is on the screen while the unit waits for a key.
