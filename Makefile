@@ -59,6 +59,6 @@ fuzz:
 	@set -e; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
 	  name=$${t##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/fuzz-corpus/$$name; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
-	    $(FUZZ_BUILD)/fuzz-corpus/$$name tests/fuzz/corpus/$$name; \
+	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ \
+	    $(CURDIR)/$(FUZZ_BUILD)/fuzz-corpus/$$name $(CURDIR)/tests/fuzz/corpus/$$name; \
 	done

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tree lives three levels under a fresh temporary directory so that a few ".." stay in it.
-void MakeTree() {
+// The tree lives three levels under a fresh temporary directory so that a few ".." stay in it;
+// the path of its working folder.
+fs::path MakeTree() {
   char name[] = "/tmp/vrkfuzzpathXXXXXX";
   fs::path top = mkdtemp(name);
   fs::path work = top / "one" / "two" / "work";
@@ -31,13 +32,21 @@ void MakeTree() {
     std::ofstream(work / f) << f;
   fs::create_symlink("Sub", work / "link");
   fs::create_symlink("loop", work / "loop");
-  fs::current_path(work);
   static fs::path made = top;
   std::atexit([] {
     std::error_code ignored;
-    fs::current_path("/", ignored);
     fs::remove_all(made, ignored);
   });
+  return work;
+}
+
+// The DOS machine starts in the tree: it takes the host's working directory when its services
+// are first used. The host process goes back to its own, where the fuzzer keeps its files.
+void StartInTree(const fs::path& work) {
+  fs::path own = fs::current_path();
+  fs::current_path(work);
+  Platform::CurrentDosDirectory();
+  fs::current_path(own);
 }
 
 bool Contained(const std::string& path) {
@@ -65,10 +74,10 @@ bool SameDirectory(const Platform::DosDirectory& a, const Platform::DosDirectory
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool made = (MakeTree(), true);
-  (void)made;
+  static const fs::path work = MakeTree();
   VrkFuzz::FuzzInput in(data, size);
   VrkFuzz::PowerOn(in);
+  StartInTree(work);
   std::uint8_t attr = in.Byte();
   std::string mask = in.Until('\n');
   std::string path = std::string(in.Rest());

@@ -2,7 +2,7 @@
 // types and texts, in any order. Video memory is a block of exactly 4000 bytes, so a write past
 // it stops the sanitizers; beyond that, screen images and windows give back exactly the screen
 // and cursor they took.
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,11 +36,10 @@ int Page(FuzzInput& in) {
   return in.Byte() % 8 == 0 ? in.Coordinate() : in.Range(1, WinVRK::Max_Screens);
 }
 
-// A caller's buffer of exactly the bytes the call is documented to use, or none when that
-// size is no size a caller could allocate.
+// A caller's buffer of exactly the bytes the call is documented to use (none for a count of no
+// cells), so that a byte beyond it stops the sanitizer.
 std::unique_ptr<std::uint8_t[]> Buffer(long long bytes) {
-  if (bytes <= 0 || bytes > 1 << 20) return nullptr;
-  return std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(bytes));
+  return std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(std::max(0LL, bytes)));
 }
 
 void Draw(FuzzInput& in, int depth);
@@ -200,8 +199,8 @@ void Draw(FuzzInput& in, int depth) {
     case 28: {
       int offset = in.Bool() ? in.Range(-200, 4200) : in.Coordinate();
       int count = in.Bool() ? in.Range(-2, 2100) : in.Coordinate();
+      if (count > 100000) break;  // no caller holds such a buffer
       auto buffer = Buffer(2LL * count);
-      if (!buffer) break;
       if (op == 27)
         MoveFromScreen(offset, buffer.get(), count);
       else
@@ -210,10 +209,9 @@ void Draw(FuzzInput& in, int depth) {
     }
     case 29: {
       int x1 = in.Coordinate(), y1 = in.Coordinate(), x2 = in.Coordinate(), y2 = in.Coordinate();
-      long long across = 1LL + x2 - x1, down = 1LL + y2 - y1;
-      if (std::abs(across) > 4096 || std::abs(down) > 4096) break;  // no caller has such a buffer
-      auto buffer = Buffer(across * down * 2);
-      if (!buffer) break;
+      // The corners count through their low byte; reversed ones make an empty area.
+      long long across = 1LL + (x2 & 0xFF) - (x1 & 0xFF), down = 1LL + (y2 & 0xFF) - (y1 & 0xFF);
+      auto buffer = Buffer(std::max(0LL, across) * std::max(0LL, down) * 2);
       SaveArea(x1, y1, x2, y2, buffer.get());
       RestoreArea(x1, y1, x2, y2, buffer.get());
       break;

@@ -1,0 +1,124 @@
+// The demo program itself on a pseudo-terminal: how long from a key arriving to the changed
+// screen having been written (a main-menu move, a character typed into a form field), the CPU
+// it uses per key and while it waits at the main menu, and how long from exec to the title
+// page's first frame. Times are medians and 99th percentiles over many keys.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DemoPty.h"
+
+namespace {
+
+using VrkBench::Burst;
+using VrkBench::Clock;
+using VrkBench::DemoPty;
+
+constexpr int SettleMs = 300;  // a page is drawn once the terminal has been quiet this long
+constexpr int FrameQuietMs = 20;
+
+double Micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// The demo at its main menu, past the title page.
+void ToMainMenu(DemoPty& demo) {
+  demo.ReadUntilQuiet(SettleMs);
+  demo.Send(" ");
+  demo.ReadUntilQuiet(SettleMs);
+}
+
+// Sends keys one at a time, each once the screen has answered the one before; reports the
+// time to the last byte of each answer, and the program's CPU per key.
+void KeyToFrame(benchmark::State& state, DemoPty& demo, const std::vector<std::string>& keys) {
+  std::vector<double> latency;
+  double total = 0;
+  double cpuBefore = demo.CpuMicros();
+  int unanswered = 0;
+  for (auto _ : state) {
+    for (const std::string& key : keys) {
+      Clock::time_point sent = Clock::now();
+      demo.Send(key);
+      Burst answer = demo.ReadUntilQuiet(FrameQuietMs, 1000);
+      if (answer.bytes == 0) {
+        ++unanswered;
+        continue;
+      }
+      latency.push_back(Micros(answer.last - sent));
+      total += latency.back();
+    }
+    state.SetIterationTime(total / 1e6);  // all keys together; the counters give each key's
+  }
+  double cpu = demo.CpuMicros() - cpuBefore;
+  state.counters["keys"] = static_cast<double>(latency.size());
+  state.counters["unanswered"] = unanswered;
+  if (latency.empty()) return;
+  state.counters["median_us"] = Percentile(latency, 0.5);
+  state.counters["p99_us"] = Percentile(latency, 0.99);
+  state.counters["cpu_per_key_us"] = cpu / static_cast<double>(keys.size() * state.iterations());
+}
+
+void MainMenuMove(benchmark::State& state) {
+  DemoPty demo;
+  ToMainMenu(demo);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 200; ++i) keys.push_back(i % 2 ? "\x1b[A" : "\x1b[B");  // Down, Up
+  KeyToFrame(state, demo, keys);
+}
+
+void FormTyping(benchmark::State& state) {
+  DemoPty demo;
+  ToMainMenu(demo);
+  demo.Send("\x1b[15~");  // F5: the input form, its first field current
+  demo.ReadUntilQuiet(SettleMs);
+  // Digits into the catalogue number; once it is full the last position takes each one.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 200; ++i) keys.push_back(i % 2 ? "2" : "1");
+  KeyToFrame(state, demo, keys);
+}
+
+void IdleAtMainMenu(benchmark::State& state) {
+  constexpr int Seconds = 10;
+  for (auto _ : state) {
+    DemoPty demo;
+    ToMainMenu(demo);
+    double before = demo.CpuMicros();
+    Burst idle = demo.ReadUntilQuiet(Seconds * 1000, Seconds * 1000);
+    double used = demo.CpuMicros() - before;
+    state.SetIterationTime(used / 1e6);
+    state.counters["cpu_percent"] = used / (Seconds * 1e6) * 100.0;
+    state.counters["bytes_while_idle"] = static_cast<double>(idle.bytes);
+  }
+}
+
+void StartUp(benchmark::State& state) {
+  std::vector<double> firstByte, wholeFrame;
+  for (auto _ : state) {
+    DemoPty demo;
+    Burst title = demo.ReadUntilQuiet(100, 5000);
+    if (title.bytes == 0) continue;
+    firstByte.push_back(Micros(title.first - demo.Started()));
+    wholeFrame.push_back(Micros(title.last - demo.Started()));
+    state.SetIterationTime(Micros(title.last - demo.Started()) / 1e6);
+  }
+  if (firstByte.empty()) return;
+  state.counters["first_byte_median_us"] = Percentile(firstByte, 0.5);
+  state.counters["title_frame_median_us"] = Percentile(wholeFrame, 0.5);
+  state.counters["title_frame_max_us"] = Percentile(wholeFrame, 1.0);
+}
+
+}  // namespace
+
+BENCHMARK(MainMenuMove)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FormTyping)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleAtMainMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

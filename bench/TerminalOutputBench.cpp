@@ -1,0 +1,136 @@
+// Terminal output: the back end's renderer against ncurses drawing the same frame sequences,
+// those of a scripted tour of the demo, each into its own pseudo-terminal drained by a reader
+// thread. Per page of the tour: bytes that reached the terminal and CPU time spent rendering
+// and writing, for both; the ratios are ours over ncurses', so below 1 is better. Both draw in
+// 16 colours for xterm-256color.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CursesPty.h"
+#include "PtyDrain.h"
+#include "TourFrames.h"
+#include "terminal/Renderer.h"
+
+namespace {
+
+using VrkBench::Frame;
+
+const std::vector<VrkBench::TourPage>& Tour() {
+  static const std::vector<VrkBench::TourPage> tour = VrkBench::RecordTour();
+  return tour;
+}
+
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+void WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// One side of the comparison: a way to send a frame, its terminal and its tallies.
+struct Side {
+  VrkBench::PtyDrain pty;
+  double cpu = 0;
+  std::size_t bytes = 0;
+  std::size_t shown = 0;  // bytes read from the terminal when the last frame was settled
+
+  // Sends a frame through draw; returns the bytes it put on the terminal.
+  template <class Draw>
+  std::size_t Send(Draw&& draw, bool counted) {
+    double start = ThreadCpuMicros();
+    draw();
+    double spent = ThreadCpuMicros() - start;
+    std::size_t now = pty.Settle();
+    std::size_t sent = now - shown;
+    shown = now;
+    if (counted) cpu += spent, bytes += sent;
+    return sent;
+  }
+};
+
+void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
+  const auto& tour = Tour();
+  std::vector<const Frame*> frames;
+  for (std::size_t p = first; p <= last; ++p)
+    for (const Frame& f : tour[p].frames) frames.push_back(&f);
+  const Frame* before =
+      first > 0 && !tour[first - 1].frames.empty() ? &tour[first - 1].frames.back() : nullptr;
+
+  Side ours, theirs;
+  Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16);
+  VrkBench::CursesPty curses(theirs.pty.Slave());
+  std::string out;
+  auto render = [&](const Frame& f) {
+    return [&] {
+      out.clear();
+      renderer.Render(f.video, f.cursor, out);
+      WriteAll(ours.pty.Slave(), out);
+    };
+  };
+  auto draw = [&](const Frame& f) { return [&] { curses.Draw(f); }; };
+  int moreBytes = 0, moreCpu = 0;
+  double worst = 0;
+  for (auto _ : state) {
+    // Both terminals start from a full paint of the screen the page starts on.
+    renderer.Invalidate();
+    curses.Forget();
+    if (before) {
+      ours.Send(render(*before), false);
+      theirs.Send(draw(*before), false);
+    }
+    for (const Frame* f : frames) {
+      double cpuOurs = ours.cpu, cpuTheirs = theirs.cpu;
+      std::size_t a = ours.Send(render(*f), true);
+      std::size_t b = theirs.Send(draw(*f), true);
+      if (a > b) ++moreBytes;
+      if (ours.cpu - cpuOurs > theirs.cpu - cpuTheirs) ++moreCpu;
+      if (b > 0) worst = std::max(worst, double(a) / double(b));
+    }
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["bytes"] = static_cast<double>(ours.bytes) / n;
+  state.counters["nc_bytes"] = static_cast<double>(theirs.bytes) / n;
+  state.counters["bytes_ratio"] =
+      static_cast<double>(ours.bytes) / static_cast<double>(theirs.bytes);
+  state.counters["worst_frame_ratio"] = worst;
+  state.counters["frames_more_bytes"] = moreBytes / n;
+  state.counters["cpu_us"] = ours.cpu / n;
+  state.counters["nc_cpu_us"] = theirs.cpu / n;
+  state.counters["cpu_ratio"] = ours.cpu / theirs.cpu;
+  state.counters["frames_more_cpu"] = moreCpu / n;
+}
+
+// Registered from main: the tour runs the demo, whose units must be initialised first.
+void Register() {
+  const auto& tour = Tour();
+  for (std::size_t p = 0; p < tour.size(); ++p)
+    benchmark::RegisterBenchmark(("TerminalOutput/" + tour[p].name).c_str(),
+                                 [p](benchmark::State& s) { Compare(s, p, p); })
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("TerminalOutput/whole tour",
+                               [n = tour.size()](benchmark::State& s) { Compare(s, 0, n - 1); })
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
