@@ -10,10 +10,11 @@ void Add(std::vector<Step>& tour, std::vector<Step> steps) {
   tour.insert(tour.end(), steps.begin(), steps.end());
 }
 
-// The main menu answers arrows, Home and End, and the mouse moves its highlight.
+// The main menu answers arrows, Home and End; the mouse and its wheel move the highlight.
 std::vector<Step> MainMenuMoves() {
-  return {Key("Down"), Key("Down"),     Key("End"),      Key("Up"),
-          Key("Home"), MouseTo(30, 12), MouseTo(30, 10), Key("Space")};
+  return {Key("Down"),          Key("Down"),     Key("End"),      Key("Up"),
+          Key("Home"),          MouseTo(30, 12), MouseTo(30, 10), Wheel(30, 10, true),
+          Wheel(30, 10, false), Key("Space")};
 }
 
 std::vector<Step> ExplainPage() {

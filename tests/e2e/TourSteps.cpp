@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "terminal/TerminalBackend.h"
+
 namespace VrkE2e {
 
 namespace {
@@ -86,6 +88,19 @@ Step Click(int column, int row, bool left) {
   return step;
 }
 
+Step Wheel(int column, int row, bool down) {
+  using Platform::TerminalSetup::TerminalBackend;
+  Step step;
+  step.what = std::string(down ? "wheel down " : "wheel up ") + std::to_string(column) + "," +
+              std::to_string(row);
+  step.bytes = Sgr(down ? 65 : 64, column, row, 'M');
+  step.headless = {{HeadlessEvent::MoveBy,
+                    {},
+                    0,
+                    down ? TerminalBackend::WheelRows : -TerminalBackend::WheelRows}};
+  return step;
+}
+
 Step Slow(Step step, int quietMs) {
   step.quietMs = quietMs;
   return step;
@@ -116,6 +131,9 @@ void Feed(Platform::Headless& io, const Step& step) {
         break;
       case HeadlessEvent::RightClick:
         io.Click(false);
+        break;
+      case HeadlessEvent::MoveBy:
+        io.MouseBy(e.column, e.row);
         break;
     }
   }

@@ -20,7 +20,7 @@ enum class KeyStyle { Xterm, LinuxConsole };
 constexpr int DefaultQuietMs = 150;
 
 struct HeadlessEvent {
-  enum Kind { Stroke, ToCell, Click, RightClick } kind;
+  enum Kind { Stroke, ToCell, Click, RightClick, MoveBy } kind;
   Platform::KeyStroke key{};
   int column = 0, row = 0;
 };
@@ -46,6 +46,8 @@ Step Type(const std::string& text);
 // override it, as the keyboard unit reads the mouse).
 Step MouseTo(int column, int row);
 Step Click(int column, int row, bool left = true);
+// A notch of the mouse wheel at a cell: the pointer moves a few rows down or up.
+Step Wheel(int column, int row, bool down);
 // The same step, after which the screen must be quiet for longer: pauses and slides follow.
 Step Slow(Step step, int quietMs);
 
