@@ -1,7 +1,7 @@
 // The demonstration program: start-up, title page, main menu and its pages.
 #pragma once
 
-#include "../menu/MenuVRK.h"
+#include "MenuVRK.h"
 
 namespace Demo {
 

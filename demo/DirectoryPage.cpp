@@ -1,14 +1,14 @@
 // Main-menu pick 6: the directory dialog under an explanation box, and the file it returns.
 #include <string>
 
-#include "../dir/DirVRK.h"
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "DirVRK.h"
 #include "Dos.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageText.h"
 #include "Platform.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

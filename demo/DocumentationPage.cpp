@@ -1,9 +1,9 @@
 // Main-menu pick 7: how to print the manual, in one window.
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageText.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

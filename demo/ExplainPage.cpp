@@ -1,9 +1,9 @@
 // Main-menu pick 1: what the toolkit is, what it is for and who it is for.
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageText.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,12 +1,12 @@
 // The inventory form of the input-form page and its help window on F1.
-#include "../fast/FastVRK.h"
-#include "../io/IOVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "IOVRK.h"
 #include "InputFormPage.h"
+#include "KeyVRK.h"
 #include "PageText.h"
 #include "Platform.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

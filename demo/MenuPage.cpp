@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageText.h"
 #include "Platform.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,7 +1,7 @@
 // The parts of the menu demonstration page (main-menu pick 4).
 #pragma once
 
-#include "../pull/PullVRK.h"
+#include "PullVRK.h"
 
 namespace Demo {
 

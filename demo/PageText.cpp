@@ -1,6 +1,6 @@
 #include "PageText.h"
 
-#include "../fast/FastVRK.h"
+#include "FastVRK.h"
 
 namespace Demo {
 

@@ -2,11 +2,11 @@
 // choice reported under it.
 #include <string>
 
-#include "../fast/FastVRK.h"
-#include "../pull/PullVRK.h"
-#include "../win/WinVRK.h"
+#include "FastVRK.h"
 #include "MenuPage.h"
 #include "Platform.h"
+#include "PullVRK.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,12 +1,12 @@
 // The program body: start-up in its fixed order, the title page and the main loop.
-#include "../dir/DirVRK.h"
-#include "../fast/FastVRK.h"
-#include "../io/IOVRK.h"
-#include "../key/KeyVRK.h"
-#include "../pull/PullVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "DirVRK.h"
+#include "FastVRK.h"
+#include "IOVRK.h"
+#include "KeyVRK.h"
 #include "Platform.h"
+#include "PullVRK.h"
+#include "WinVRK.h"
 
 namespace Demo {
 
@@ -14,7 +14,9 @@ MenuVRK::MenuRecord MainMenu;
 int Pick = 1;
 int MenuCode = 0;
 
-bool Colour() { return FastVRK::VideoSegment == FastVRK::ColorSegment; }
+bool Colour() {
+  return FastVRK::VideoSegment == FastVRK::ColorSegment;
+}
 
 void InitUnits() {
   FastVRK::Init();  // first: every later step picks its palette from VideoSegment
@@ -27,16 +29,34 @@ void InitUnits() {
 
 void RunPick(int pick) {
   switch (pick) {
-    case 1: ExplainPage(); break;
-    case 2: ScreenWritingPage(); break;
-    case 3: WindowPage(); break;
-    case 4: MenuPage(); break;
-    case 5: InputFormPage(); break;
-    case 6: DirectoryPage(); break;
-    case 7: DocumentationPage(); break;
-    case 8: SummaryPage(); break;
-    case 9: QuitDemo();
-    default: break;  // any other pick runs nothing
+    case 1:
+      ExplainPage();
+      break;
+    case 2:
+      ScreenWritingPage();
+      break;
+    case 3:
+      WindowPage();
+      break;
+    case 4:
+      MenuPage();
+      break;
+    case 5:
+      InputFormPage();
+      break;
+    case 6:
+      DirectoryPage();
+      break;
+    case 7:
+      DocumentationPage();
+      break;
+    case 8:
+      SummaryPage();
+      break;
+    case 9:
+      QuitDemo();
+    default:
+      break;  // any other pick runs nothing
   }
 }
 

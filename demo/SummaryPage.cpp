@@ -1,8 +1,8 @@
 // Main-menu pick 8: one line on each unit of the toolkit.
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,11 +1,11 @@
 // Main-menu pick 3: three overlapping windows come and go, then the saved menu screen slides
 // back three times.
-#include "../fast/FastVRK.h"
-#include "../key/KeyVRK.h"
-#include "../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageText.h"
 #include "Platform.h"
+#include "WinVRK.h"
 
 namespace Demo {
 

@@ -2,4 +2,6 @@
 #include "Demo.h"
 #include "terminal/Terminal.h"
 
-int main() { return Platform::RunOnTerminal([] { Demo::RunDemo(); }); }
+int main() {
+  return Platform::RunOnTerminal([] { Demo::RunDemo(); });
+}

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../../win/WinVRK.h"
 #include "../dir/DirFixture.h"
 #include "Demo.h"
 #include "DirVRK.h"
@@ -13,6 +12,7 @@
 #include "FastVRK.h"
 #include "Heap.h"
 #include "PageFixture.h"
+#include "WinVRK.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "../../io/IOVRK.h"
-#include "../../win/WinVRK.h"
 #include "Console.h"
 #include "Demo.h"
+#include "IOVRK.h"
 #include "PageFixture.h"
 #include "Screen.h"
 #include "Video.h"
+#include "WinVRK.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "../../key/KeyVRK.h"
-#include "../../menu/MenuVRK.h"
-#include "../../pull/PullVRK.h"
-#include "../../win/WinVRK.h"
 #include "Demo.h"
+#include "KeyVRK.h"
 #include "Keyboard.h"
 #include "MenuPage.h"
+#include "MenuVRK.h"
 #include "PageFixture.h"
+#include "PullVRK.h"
 #include "Screen.h"
 #include "Video.h"
+#include "WinVRK.h"
 
 namespace {
 

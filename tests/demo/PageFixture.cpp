@@ -1,10 +1,10 @@
 #include "PageFixture.h"
 
-#include "../../fast/FastVRK.h"
-#include "../../win/WinVRK.h"
 #include "Console.h"
 #include "Demo.h"
+#include "FastVRK.h"
 #include "Screen.h"
+#include "WinVRK.h"
 
 namespace DemoTest {
 

@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "../../fast/FastVRK.h"
-#include "../../key/KeyVRK.h"
-#include "../../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
+#include "KeyVRK.h"
 #include "PageFixture.h"
 #include "Screen.h"
 #include "ScreenWritingPage.h"
 #include "Video.h"
+#include "WinVRK.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "../../fast/FastVRK.h"
-#include "../../win/WinVRK.h"
 #include "Demo.h"
+#include "FastVRK.h"
 #include "PageFixture.h"
 #include "Screen.h"
 #include "Video.h"
+#include "WinVRK.h"
 
 namespace {
 
