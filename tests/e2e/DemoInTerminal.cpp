@@ -32,7 +32,7 @@ std::string ShellCommand(const TerminalType& type, const std::string& notes,
   return "ulimit -c 0; cd " + n + " && stty -g > stty.before; cd \"$OLDPWD\"; " +
          "sh -c 'echo $$ > " + n + "/pid.tmp; mv " + n + "/pid.tmp " + n +
          "/pid; exec \"$0\" \"$@\"' " + run + "; s=$?; stty -g > " + n + "/stty.after; " +
-         "echo $s > " + n + "/status.tmp; mv " + n + "/status.tmp " + n + "/status; exec sleep 600";
+         "echo $s > " + n + "/status.tmp; mv " + n + "/status.tmp " + n + "/status; exec sleep 120";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_P(EveryCell, ShowsAsVideoMemoryHoldsIt) {
   ScratchDirectory work;
   ProgramRun run(type, work.Path(), EveryCellProgramPath());
   HeadlessTour headless{{shown}, shown, {}};
-  EXPECT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, type.depth, type.keys));
+  ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, type.depth, type.keys));
   EXPECT_EQ(run.AwaitExit(), 0);
 }
 
