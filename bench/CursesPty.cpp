@@ -39,6 +39,7 @@ CursesPty::CursesPty(int fd) {
   SCREEN* screen = newterm("xterm-256color", out_, in_);
   screen_ = screen;
   set_term(screen);
+  typeahead(-1);  // every refresh goes out whole: no pending input to break it off for
   start_color();
   for (int pair = 0; pair < 128; ++pair)
     init_pair(static_cast<short>(pair + 1), CursesColor(pair & 15), CursesColor(pair >> 4));
