@@ -1,6 +1,9 @@
 // Resizing the terminal under the running demo: nothing dies, a too-small window shows a
-// one-line notice, and back at 80x25 the whole screen is there again.
+// one-line notice, a larger one the screen at its top left, and back at 80x25 the whole
+// screen is there again.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "DemoInTerminal.h"
 #include "DemoTour.h"
@@ -12,16 +15,23 @@ namespace {
 // Sizes below and above 80x25, in either dimension or both.
 constexpr int Sizes[][2] = {{60, 20}, {100, 30}, {79, 25}, {80, 24}, {132, 43}, {40, 10}, {81, 26}};
 
+bool Blank(const std::u32string& glyphs) {
+  return glyphs.find_first_not_of(U' ') == std::u32string::npos;
+}
+
 int NonBlankRows(const std::string& capture) {
   int rows = 0;
-  std::size_t start = 0;
-  while (start < capture.size()) {
-    std::size_t end = capture.find('\n', start);
-    if (end == std::string::npos) end = capture.size();
-    if (capture.find_first_not_of(' ', start) < end) ++rows;
-    start = end + 1;
-  }
+  for (const std::u32string& row : CaptureRows(capture)) rows += Blank(row) ? 0 : 1;
   return rows;
+}
+
+// Nothing right of column 80 or below row 25.
+bool BlankBeyondTheScreen(const std::string& capture) {
+  std::vector<std::u32string> rows = CaptureRows(capture);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (!Blank(r < Rows ? rows[r].substr(std::min<std::size_t>(Columns, rows[r].size())) : rows[r]))
+      return false;
+  return true;
 }
 
 class Resize : public ::testing::Test {
@@ -49,8 +59,13 @@ TEST_F(Resize, FiftyResizesThenTheWholeScreenAgain) {
     const auto& size = Sizes[i % std::size(Sizes)];
     run.Tmux().Resize(size[0], size[1]);
   }
-  run.Tmux().Resize(80, 25);
+  // Larger: the screen at the top left, nothing beside or below it.
+  run.Tmux().Resize(100, 30);
   EXPECT_EQ(run.Tmux().Format("#{pane_dead}"), "0");
+  EXPECT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
+  EXPECT_TRUE(BlankBeyondTheScreen(run.Tmux().Capture())) << run.Tmux().Capture();
+
+  run.Tmux().Resize(80, 25);
   EXPECT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
 
   // Still answering keys, and it quits cleanly.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <sstream>
-#include <vector>
 
 #include "Cp437.h"
 
@@ -136,6 +135,25 @@ Screen ParseCapture(const std::string& capture) {
     }
   }
   return screen;
+}
+
+std::vector<std::u32string> CaptureRows(const std::string& capture) {
+  std::vector<std::u32string> rows;
+  std::istringstream in(capture);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::u32string row;
+    for (std::size_t i = 0; i < line.size();) {
+      if (line[i] == '\x1b') {
+        i = line.find('m', i);
+        i = i == std::string::npos ? line.size() : i + 1;
+        continue;
+      }
+      row += NextCodePoint(line, i);
+    }
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 std::string Describe(const Cell& cell) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace VrkE2e {
 
@@ -40,6 +41,9 @@ struct Screen {
 // Reads "x y visible" and then the rows of `capture-pane -p -e`: UTF-8 text with SGR
 // sequences. Cells tmux leaves out at the ends of lines are blanks in the default look.
 Screen ParseCapture(const std::string& capture);
+
+// The glyphs of each row of `capture-pane -p -e`, whatever the pane's size, without the SGR.
+std::vector<std::u32string> CaptureRows(const std::string& capture);
 
 // "'A' (U+0041) fg #AA0000 bg 256:17 bold blink", for failure messages.
 std::string Describe(const Cell& cell);
