@@ -13,7 +13,7 @@
 namespace VrkE2e {
 
 // How keys are typed into the pane: by tmux's own key names (the xterm sequences), or as the
-// Linux console sends its function and editing keys.
+// Linux console sends them (its own F1 to F5).
 enum class KeyStyle { Xterm, LinuxConsole };
 
 // How long a screen must stay unchanged to count as the one the program waits on.
@@ -22,7 +22,7 @@ constexpr int DefaultQuietMs = 150;
 struct HeadlessEvent {
   enum Kind { Stroke, ToCell, Click, RightClick, MoveBy } kind;
   Platform::KeyStroke key{};
-  int column = 0, row = 0;
+  int column = 0, row = 0;  // the cell for ToCell; the cells moved by for MoveBy
 };
 
 struct Step {
@@ -32,12 +32,12 @@ struct Step {
   std::string bytes;       // raw bytes, or empty
   std::string linuxBytes;  // what the Linux console sends instead of tmuxKey, if it differs
   std::vector<HeadlessEvent> headless;
-  int quietMs =
-      DefaultQuietMs;  // how long the screen must stay unchanged after the step to be compared
+  // How long the screen must stay unchanged after the step to be compared.
+  int quietMs = DefaultQuietMs;
 };
 
 // A key by its tmux name: F1..F10, Up, Down, Left, Right, Home, End, PPage, NPage, IC, DC,
-// BTab, C-Left, C-Right, M-a..M-z, Enter, Escape, Tab, BSpace, Space.
+// BTab, C-Left, C-Right, M-d, M-e, Enter, Escape, Tab, BSpace, Space.
 Step Key(const std::string& name);
 // Printable ASCII typed as it is.
 Step Type(const std::string& text);
