@@ -56,9 +56,9 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVRK_FUZZ=ON -DVRK_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
-	@set -e; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
+	@status=0; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
 	  name=$${t##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/fuzz-corpus/$$name; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
 	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ \
-	    $(CURDIR)/$(FUZZ_BUILD)/fuzz-corpus/$$name $(CURDIR)/tests/fuzz/corpus/$$name; \
-	done
+	    $(CURDIR)/$(FUZZ_BUILD)/fuzz-corpus/$$name $(CURDIR)/tests/fuzz/corpus/$$name || status=1; \
+	done; exit $$status
