@@ -5,7 +5,6 @@
 #include "DemoInTerminal.h"
 #include "EveryCell.h"
 #include "Walk.h"
-#include "headless/Headless.h"
 
 namespace VrkE2e {
 namespace {
@@ -27,19 +26,11 @@ class EveryCell : public ::testing::TestWithParam<TerminalType> {
 TEST_P(EveryCell, ShowsAsVideoMemoryHoldsIt) {
   const TerminalType& type = GetParam();
   const std::vector<Step> steps = {Key("Space")};
-  Platform::Headless io;
-  Feed(io, steps[0]);
-  Platform::MachineConfig config;
-  if (type.depth == Depth::Monochrome) config = {.adapter = Platform::Adapter::MDA, .videoMode = 7};
-  Platform::PowerOn(config, io);
-  VrkTest::Snapshot shown;
-  io.onInputWait = [&] { shown = VrkTest::TakeSnapshot(); };
-  ASSERT_EQ(VrkTest::Run([] { ShowEveryCell(); }),
-            (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}));
+  HeadlessTour headless = RunHeadless(steps, type.depth == Depth::Monochrome, ShowEveryCell);
+  ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}));
 
   ScratchDirectory work;
   ProgramRun run(type, work.Path(), EveryCellProgramPath());
-  HeadlessTour headless{{shown}, shown, {}};
   ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, type.depth, type.keys));
   EXPECT_EQ(run.AwaitExit(), 0);
 }

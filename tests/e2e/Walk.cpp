@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "Demo.h"
 #include "headless/Headless.h"
 
 namespace VrkE2e {
@@ -15,7 +14,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto PollInterval = std::chrono::milliseconds(20);
 }  // namespace
 
-HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome) {
+HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
+                         const std::function<void()>& program) {
   Platform::Headless io;
   // The hook runs once before each event is delivered: the screen the step starts from is
   // the one taken before the step's first event.
@@ -32,7 +32,7 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome) {
   if (monochrome) config = {.adapter = Platform::Adapter::MDA, .videoMode = 7};
   Platform::PowerOn(config, io);
   HeadlessTour tour;
-  tour.outcome = VrkTest::Run([] { Demo::RunDemo(); });
+  tour.outcome = VrkTest::Run(program);
   tour.last = VrkTest::TakeSnapshot();
   for (std::size_t first : firstEvent)
     tour.before.push_back(first < waits.size() ? waits[first] : tour.last);

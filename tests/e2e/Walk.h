@@ -2,9 +2,11 @@
 // the terminal's screen compared to video memory at every point where the program waits.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Demo.h"
 #include "ExpectedScreen.h"
 #include "Machine.h"
 #include "Tmux.h"
@@ -12,14 +14,15 @@
 
 namespace VrkE2e {
 
-// The headless run of the demo's program body: the screen at each step, as the program began
-// to wait for that step's input, and how the run ended.
+// The headless run of a program body (the demo's, unless another is given): the screen at
+// each step, as the program began to wait for that step's input, and how the run ended.
 struct HeadlessTour {
   std::vector<VrkTest::Snapshot> before;  // one per step
   VrkTest::Snapshot last;                 // when the script was spent or the program ended
   VrkTest::Outcome outcome;
 };
-HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome);
+HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
+                         const std::function<void()>& program = Demo::RunDemo);
 
 // Waits until the pane has been quiet for quietMs and then until it shows expected, at most
 // timeoutMs in all. Returns the differences left ("" when the pane shows expected).
