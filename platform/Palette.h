@@ -11,17 +11,17 @@ constexpr std::array<std::uint32_t, 16> PcPalette = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// How a monochrome display shows an attribute: background 7 with foreground 0 is reverse
-// video, foreground 0 on black is blank, bit 3 is bright, foreground 1 is underlined.
+// How the monochrome screen shows an attribute, with bold, underline, reverse and blink only:
+// foreground 0 (or 8) on black is blank; a light grey background is reverse video, so that a
+// field of background 7 reads as one grey field whatever its text colour; foreground 1 on
+// black is underlined; bit 3 is bright and bit 7 blinks.
 struct MonoLook {
   bool reverse, blank, bright, underline, blink;
 };
 
 constexpr MonoLook MonoLookOf(std::uint8_t attr) {
   std::uint8_t fg = attr & 0x07, bg = (attr >> 4) & 0x07;
-  bool reverse = bg == 7 && fg == 0;
-  return {reverse, !reverse && fg == 0, (attr & 0x08) != 0, !reverse && fg == 1,
-          (attr & 0x80) != 0};
+  return {bg == 7, bg == 0 && fg == 0, (attr & 0x08) != 0, bg == 0 && fg == 1, (attr & 0x80) != 0};
 }
 
 }  // namespace Platform

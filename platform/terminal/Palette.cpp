@@ -48,18 +48,16 @@ Look ColorLook(ColorDepth depth, std::uint8_t attr) {
   return look;
 }
 
-// The monochrome adapter: 00h, 08h, 80h and 88h show nothing; 70h is reverse video; a
-// foreground of 1 on black underlines; bit 3 is bright and bit 7 blinks.
-Look MonoLook(std::uint8_t attr) {
+// The monochrome screen, by the machine's one rule for it.
+Look MonochromeLook(std::uint8_t attr) {
+  Platform::MonoLook mono = MonoLookOf(attr);
   Look look;
-  if ((attr & 0x77) == 0) {
-    look.hidden = true;
-    return look;
-  }
-  if (attr & 0x08) look.parts[0] = std::string("1");
-  if ((attr & 0x77) == 0x01) look.parts[1] = std::string("4");
-  if (attr & 0x80) look.parts[2] = std::string("5");
-  if ((attr & 0x77) == 0x70) look.parts[3] = std::string("7");
+  look.hidden = mono.blank;
+  if (mono.blank) return look;
+  if (mono.bright) look.parts[0] = std::string("1");
+  if (mono.underline) look.parts[1] = std::string("4");
+  if (mono.blink) look.parts[2] = std::string("5");
+  if (mono.reverse) look.parts[3] = std::string("7");
   return look;
 }
 
@@ -99,7 +97,7 @@ Palette::Palette(ColorDepth depth) : depth_(depth) {
                : std::array<const char*, LookParts>{"39", "49", "25", ""};
   for (int attr = 0; attr < 256; ++attr) {
     auto a = static_cast<std::uint8_t>(attr);
-    looks_[attr] = mono ? MonoLook(a) : ColorLook(depth, a);
+    looks_[attr] = mono ? MonochromeLook(a) : ColorLook(depth, a);
     resets_[attr] = std::string("0");
     for (const std::string& part : looks_[attr].parts)
       if (!part.empty()) resets_[attr].append(";").append(part);

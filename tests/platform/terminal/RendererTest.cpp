@@ -52,7 +52,8 @@ bool ColorIs(const VTermColor& c, ColorDepth depth, int pc) {
 }
 
 // What the cell must look like: its glyph and colours with blink; on the monochrome adapter
-// bright is bold, 70h reverse, 01h underline, and 00h, 08h, 80h, 88h show nothing.
+// bright is bold, a light grey background reverse, 01h underline, and 00h, 08h, 80h, 88h
+// show nothing.
 std::string Mismatch(const VtCell& cell, ColorDepth depth, std::uint8_t ch, std::uint8_t attr) {
   bool mono = depth == ColorDepth::Monochrome;
   bool hidden = mono && (attr & 0x77) == 0;
@@ -68,7 +69,7 @@ std::string Mismatch(const VtCell& cell, ColorDepth depth, std::uint8_t ch, std:
   if (!VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg))
     return "a colour in monochrome";
   if (cell.bold != (!hidden && (attr & 0x08) != 0)) return "bold";
-  if (cell.reverse != ((attr & 0x77) == 0x70)) return "reverse";
+  if (cell.reverse != ((attr & 0x70) == 0x70)) return "reverse";
   if (cell.underline != ((attr & 0x77) == 0x01)) return "underline";
   return "";
 }
