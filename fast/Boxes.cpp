@@ -54,9 +54,12 @@ void Box(int x1, int y1, int x2, int y2, int f, int b, int boxType) {
   x1 = Low(x1), y1 = Low(y1), x2 = Low(x2), y2 = Low(y2);
   std::uint8_t a = Attr(f, b);
   BoxChars c = CharsOf(boxType);
+  // A box one column wide (or with its columns reversed) has no edge between its corners:
+  // a run there would spill one cell right of the box.
+  bool edges = x2 - x1 >= 2;
   std::string edge = RepeatChar(x2 - x1 - 1, c.horizontal);
   FastWrite(x1, y1, a, std::string(1, c.topLeft));
-  FastWrite(x1 + 1, y1, a, edge);
+  if (edges) FastWrite(x1 + 1, y1, a, edge);
   FastWrite(x2, y1, a, std::string(1, c.topRight));
   std::string side(1, c.vertical);
   for (int row = y1 + 1; row <= y2 - 1; ++row) {
@@ -64,13 +67,16 @@ void Box(int x1, int y1, int x2, int y2, int f, int b, int boxType) {
     FastWrite(x2, row, a, side);
   }
   FastWrite(x1, y2, a, std::string(1, c.bottomLeft));
-  FastWrite(x1 + 1, y2, a, edge);
+  if (edges) FastWrite(x1 + 1, y2, a, edge);
   FastWrite(x2, y2, a, std::string(1, c.bottomRight));
 }
 
+// Only an inside of at least one cell is cleared: ClearText's one-cell rule would otherwise
+// blank the right edge of a box two columns wide.
 void FBox(int x1, int y1, int x2, int y2, int f, int b, int boxType) {
   Box(x1, y1, x2, y2, f, b, boxType);
-  ClearText(Low(x1) + 1, Low(y1) + 1, Low(x2) - 1, Low(y2) - 1, f, b);
+  x1 = Low(x1), y1 = Low(y1), x2 = Low(x2), y2 = Low(y2);
+  if (x2 - x1 >= 2 && y2 - y1 >= 2) ClearText(x1 + 1, y1 + 1, x2 - 1, y2 - 1, f, b);
 }
 
 void HorizLine(int x1, int x2, int y, int f, int b, int lineType) {

@@ -1,6 +1,7 @@
 // The hardware cursor through the video BIOS, on the active display page.
 #include "FastVRK.h"
 #include "Video.h"
+#include "WinInternal.h"
 #include "WinVRK.h"
 
 namespace WinVRK {
@@ -31,8 +32,8 @@ void PlaceCursor(int x, int y) {
   Platform::Registers r;
   r.BH = ActivePage();
   r.AH = 0x02;
-  r.DH = static_cast<std::uint8_t>(y - 1);
-  r.DL = static_cast<std::uint8_t>(x - 1);
+  r.DH = static_cast<std::uint8_t>(LowByte(y) - 1);
+  r.DL = static_cast<std::uint8_t>(LowByte(x) - 1);
   Platform::VideoBios(r);
 }
 

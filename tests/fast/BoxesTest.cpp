@@ -76,6 +76,18 @@ TEST_F(BoxesTest, TwoColumnBoxHasOnlyCorners) {
   EXPECT_EQ(RowText(6, 5, 3), "\xC0\xD9.");
 }
 
+TEST_F(BoxesTest, OneColumnBoxStaysInItsColumn) {
+  FastVRK::FBox(5, 5, 5, 8, 7, 0, 1);
+  for (int row = 5; row <= 8; ++row) EXPECT_EQ(RowText(row, 4, 3).substr(2), ".") << row;
+  EXPECT_EQ(RowText(5, 5, 1), "\xBF");
+  EXPECT_EQ(RowText(6, 5, 1), "\xB3");
+}
+
+TEST_F(BoxesTest, TwoColumnFilledBoxKeepsItsRightEdge) {
+  FastVRK::FBox(5, 5, 6, 8, 7, 0, 1);
+  for (int row = 6; row <= 7; ++row) EXPECT_EQ(RowText(row, 5, 3), "\xB3\xB3.") << row;
+}
+
 TEST_F(BoxesTest, FBoxClearsItsInteriorInItsColours) {
   FastVRK::FBox(10, 5, 20, 9, 15, 4, 1);
   for (int row = 6; row <= 8; ++row) {

@@ -1,4 +1,5 @@
 // Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
+#include <climits>
 #include <string>
 
 #include "FastVRK.h"
@@ -75,6 +76,15 @@ TEST_F(WriteTest, WriteBetweenCentresInTheGivenColumns) {
   FastVRK::WriteBetween(20, 29, 5, 14, 1, "AB");
   EXPECT_EQ(RowText(5, 24, 2), "AB");
   EXPECT_EQ(Platform::CellAttr(24, 5), 0x1E);
+}
+
+TEST_F(WriteTest, WriteBetweenTakesItsColumnsThroughTheirLowByte) {
+  FastVRK::WriteBetween(0, 68, 1, 7, 0, "abc");
+  const VrkTest::Snapshot expected = TakeSnapshot();
+  PowerOn();
+  FastVRK::Init();
+  FastVRK::WriteBetween(INT_MIN, 68 + 256, 1, 7, 0, "abc");  // INT_MIN has a low byte of 0
+  EXPECT_EQ(VrkTest::Difference(TakeSnapshot(), expected), "");
 }
 
 TEST_F(WriteTest, RunPastColumnEightyContinuesOnTheNextRow) {

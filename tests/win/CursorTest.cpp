@@ -1,4 +1,6 @@
 // The cursor: place, read and shapes in both palettes.
+#include <climits>
+
 #include "Video.h"
 #include "WinFixture.h"
 
@@ -21,6 +23,14 @@ TEST_F(CursorTest, PlaceAndReadAreOneBased) {
   WinVRK::ReadCursor(x, y, top, bottom);
   EXPECT_EQ(x, 80);
   EXPECT_EQ(y, 25);
+}
+
+TEST_F(CursorTest, PlaceTakesItsCoordinatesThroughTheirLowByte) {
+  WinVRK::PlaceCursor(INT_MIN, -300);  // low bytes 0 and 212
+  Platform::CursorState far = Platform::Cursor();
+  WinVRK::PlaceCursor(0, 212);
+  EXPECT_EQ(Platform::Cursor().column, far.column);
+  EXPECT_EQ(Platform::Cursor().row, far.row);
 }
 
 TEST_F(CursorTest, ReadCursorGivesTheLowFourBitsOfTheScanLines) {
