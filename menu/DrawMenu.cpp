@@ -1,6 +1,8 @@
 // Drawing a validated menu: area, shadow, border, headings and picks.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "FastVRK.h"
 #include "MenuParts.h"
@@ -11,6 +13,7 @@ namespace MenuVRK {
 namespace {
 
 constexpr int LastRow = 25;
+constexpr int LastColumn = 80;
 constexpr char Blank = ' ';
 constexpr char UpperHalfBlock = static_cast<char>(223);
 constexpr char RuleChar = static_cast<char>(196);
@@ -20,20 +23,36 @@ bool HasShadowColumn(const MenuRecord& menu) {
   return Shadowed(menu) && menu.TopX > 1;
 }
 
-// The window reaches one row below the box, so that the shadow row is saved too. A shadow
-// column is taken in as well; its top cell is not part of the menu and is put back at once.
+// A heading never runs off its row; one wider than the box starts at the box's left edge.
+std::string FittedHeading(const MenuRecord& menu, const std::string& heading) {
+  return heading.substr(0, static_cast<std::size_t>(LastColumn + 1 - menu.TopX));
+}
+
+// The rightmost column the headings reach: a heading wider than the box runs on past it.
+int HeadingsRight(const MenuRecord& menu, const MenuLayout& layout) {
+  int right = layout.X2;
+  for (const std::string* heading : {&menu.Heading1, &menu.Heading2})
+    right = std::max(right, menu.TopX + static_cast<int>(FittedHeading(menu, *heading).size()) - 1);
+  return right;
+}
+
+// The window covers everything the menu draws, so that removing it puts all of it back: one
+// row below the box for the shadow row, the shadow column, and headings wider than the box.
+// Cells it covers that the menu does not draw (the shadow column's top cell, the rows beside
+// the box right of it) are put back at once.
 void OpenWindow(const MenuRecord& menu, const MenuLayout& layout) {
-  const int x = menu.TopX;
+  const int left = HasShadowColumn(menu) ? menu.TopX - 1 : menu.TopX;
+  const int right = HeadingsRight(menu, layout);
   const int top = std::min<int>(menu.TopY, LastRow);
   const int bottom = std::min(layout.Y2 + 1, LastRow);
-  if (!HasShadowColumn(menu)) {
-    WinVRK::MakeWindow(x, top, layout.X2, bottom, menu.LoFore, menu.LoBack, 0);
-    return;
-  }
   std::uint8_t corner[2];
-  WinVRK::SaveArea(x - 1, top, x - 1, top, corner);
-  WinVRK::MakeWindow(x - 1, top, layout.X2, bottom, menu.LoFore, menu.LoBack, 0);
-  WinVRK::RestoreArea(x - 1, top, x - 1, top, corner);
+  std::vector<std::uint8_t> beside(static_cast<std::size_t>(right - layout.X2) * 2 *
+                                   (bottom - top + 1));
+  if (left < menu.TopX) WinVRK::SaveArea(left, top, left, top, corner);
+  if (right > layout.X2) WinVRK::SaveArea(layout.X2 + 1, top, right, bottom, beside.data());
+  WinVRK::MakeWindow(left, top, right, bottom, menu.LoFore, menu.LoBack, 0);
+  if (left < menu.TopX) WinVRK::RestoreArea(left, top, left, top, corner);
+  if (right > layout.X2) WinVRK::RestoreArea(layout.X2 + 1, top, right, bottom, beside.data());
 }
 
 void DrawArea(const MenuRecord& menu, const MenuLayout& layout, bool remove) {
@@ -71,7 +90,8 @@ void DrawHeadings(const MenuRecord& menu, const MenuLayout& layout) {
   int row = menu.TopY + (menu.BoxType > 0 ? 1 : 0);
   for (const std::string* heading : {&menu.Heading1, &menu.Heading2}) {
     if (heading->empty()) continue;
-    FastVRK::WriteBetween(menu.TopX, layout.X2, row, menu.HiFore, menu.LoBack, *heading);
+    FastVRK::WriteBetween(menu.TopX, layout.X2, row, menu.HiFore, menu.LoBack,
+                          FittedHeading(menu, *heading));
     ++row;
   }
 }

@@ -521,6 +521,36 @@ TEST_F(DisplayMenu, EmptyMenuWindowRemoved) {
   EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
 }
 
+// A heading wider than its box runs on past the box's right edge, as drawn directly; the
+// window of a removed menu covers it too, and the rest of the screen beside the box stays.
+TEST_F(DisplayMenu, HeadingWiderThanTheBoxIsShownAndPutBack) {
+  PatternScreen();
+  const VrkTest::Snapshot before = VrkTest::TakeSnapshot();
+  MenuRecord m = PlainMenu(2, 1);
+  m.BoxType = 6;
+  m.Heading1 = "A heading much wider than the picks";
+  int pick = 1, code = -1;
+  io.onInputWait = [&] {
+    EXPECT_EQ(VrkTest::RowText(6, 10, 35), m.Heading1);
+    EXPECT_EQ(Platform::CellChar(50, 8), before.cells[(7 * 80 + 49) * 2]) << "beside the box";
+  };
+  io.Key(K::EnterKey);
+  ASSERT_EQ(Show(m, true, pick, code).kind, Outcome::Returned);
+  EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
+}
+
+TEST_F(DisplayMenu, HeadingNeverRunsOntoTheNextRow) {
+  PatternScreen();
+  MenuRecord m = PlainMenu(1, 1);
+  m.TopX = 70;
+  m.Heading1 = std::string(30, 'H');
+  int pick = 1, code = -1;
+  io.Key(K::EnterKey);
+  ASSERT_EQ(Show(m, false, pick, code).kind, Outcome::Returned);
+  EXPECT_EQ(VrkTest::RowText(6, 71, 10), std::string(10, 'H'));  // the box moved to column 71
+  EXPECT_NE(Platform::CellChar(1, 7), 'H');
+}
+
 TEST_F(DisplayMenu, RedisplayDrawsTheSameMenuOnTheLastPick) {
   WinVRK::PlaceCursor(3, 20);
   WinVRK::HideCursor();
