@@ -189,6 +189,9 @@ Sequence Csi(std::string_view s) {
   while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F && s[i] != '$') ++i;
   if (i == s.size())
     return Status(s.size() > LongestSequence ? Sequence::Invalid : Sequence::Incomplete, i);
+  // A sequence too long to wait for is noise however it arrives: whole, it ends where it
+  // would have been given up byte by byte.
+  if (i > LongestSequence) return Status(Sequence::Invalid, LongestSequence + 1);
   char final = s[i];
   std::size_t length = i + 1;
   if ((final < 0x40 || final > 0x7E) && final != '$') return Status(Sequence::Invalid, i);

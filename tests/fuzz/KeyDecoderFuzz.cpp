@@ -48,19 +48,6 @@ void CheckEvent(const InputEvent& e) {
   }
 }
 
-// True when an escape sequence runs on past the decoder's 40-byte limit before its final byte:
-// such noise is dropped when it is seen whole, but split up its tail reads as typed keys, so
-// the pieces it comes in do matter there.
-bool Overlong(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\x1b') continue;
-    std::size_t j = i + 2;
-    while (j < bytes.size() && bytes[j] >= 0x20 && bytes[j] <= 0x3F) ++j;
-    if (j - i > 40) return true;
-  }
-  return false;
-}
-
 // Feeds the bytes in the given pieces, all at one moment, then lets the timeout pass.
 std::vector<InputEvent> Decode(std::string_view bytes, const std::vector<std::size_t>& cuts) {
   KeyDecoder d = WithOwnStrings();
@@ -105,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < bytes.size(); ++i) everyByte.push_back(i);
   std::vector<InputEvent> whole = Decode(bytes, {});
   for (const InputEvent& e : whole) CheckEvent(e);
-  VrkFuzz::Check(Overlong(bytes) || Decode(bytes, everyByte) == whole,
+  VrkFuzz::Check(Decode(bytes, everyByte) == whole,
                  "the same bytes decoded differently when they came one at a time");
   return 0;
 }
