@@ -229,9 +229,7 @@ void Draw(FuzzInput& in, int depth) {
       if (WindowCount >= Max_Windows) break;
       VrkFuzz::ScreenState before = Kept(VrkFuzz::TakeScreen());
       int count = WindowCount;
-      // At least two columns: the edge of a box one column wide is drawn one cell past it.
       int x1 = in.Range(1, 80), y1 = in.Range(1, 25), x2 = in.Range(1, 80), y2 = in.Range(1, 25);
-      if (x1 == x2) x2 = x1 == 80 ? 79 : x1 + 1;
       int f = Colour(in), b = Colour(in);
       MakeWindow(x1, y1, x2, y2, f, b, BoxType(in));
       int inner = in.Range(1, 3);  // ordinary screen writing stays inside the window

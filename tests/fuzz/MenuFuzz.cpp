@@ -79,14 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (code == 0)
     Check(pick >= 1 && pick <= validated.TotalPicks,
           "the pick chosen, " + std::to_string(pick) + ", is not on the menu");
-  // Headings are centred between the box's edges and not cut: one wider than the box runs on
-  // past it, outside the window. A window one column wide has its edge drawn one cell past it
-  // (a run of -1 characters is one character). Only the other menus can be held to this.
-  MenuVRK::MenuLayout layout = MenuVRK::ValidateMenu(validated = record);
-  std::size_t width = static_cast<std::size_t>(layout.X2 - validated.TopX + 1);
-  bool fits =
-      width >= 2 && validated.Heading1.size() <= width && validated.Heading2.size() <= width;
-  if (remove && fits) {
+  if (remove) {
     VrkFuzz::ScreenState after = VrkFuzz::TakeScreen();
     Check(after == before,
           "DisplayMenu with Remove true changed the screen: " + VrkFuzz::Describe(before, after));
