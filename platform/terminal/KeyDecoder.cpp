@@ -189,9 +189,6 @@ Sequence Csi(std::string_view s) {
   while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F && s[i] != '$') ++i;
   if (i == s.size())
     return Status(s.size() > LongestSequence ? Sequence::Invalid : Sequence::Incomplete, i);
-  // A sequence too long to wait for is noise however it arrives: whole, it ends where it
-  // would have been given up byte by byte.
-  if (i > LongestSequence) return Status(Sequence::Invalid, LongestSequence + 1);
   char final = s[i];
   std::size_t length = i + 1;
   if ((final < 0x40 || final > 0x7E) && final != '$') return Status(Sequence::Invalid, i);
@@ -237,8 +234,16 @@ Sequence Ss3(std::string_view s) {
   return Ignored(length);
 }
 
-Sequence ParseSequence(std::string_view s) {
+Sequence ParseOpened(std::string_view s) {
   return s[1] == '[' ? Csi(s) : Ss3(s);
+}
+
+// A sequence still open after LongestSequence bytes is noise however its bytes arrive: seen
+// whole, it is given up at the byte where it would have been given up one byte at a time.
+Sequence ParseSequence(std::string_view s) {
+  if (s.size() <= LongestSequence) return ParseOpened(s);
+  Sequence head = ParseOpened(s.substr(0, LongestSequence + 1));
+  return head.state == Sequence::Incomplete ? Status(Sequence::Invalid, LongestSequence + 1) : head;
 }
 
 bool Introduces(char c) {
