@@ -223,16 +223,19 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
 // A sequence too long to be a key is given up at the same byte whether it arrives whole or
 // a byte at a time, so the keys that follow it are the same.
 TEST(KeyDecoder, OverlongSequenceEndsAlikeWholeOrByteByByte) {
-  const std::string bytes = "\x1b[" + std::string(37, ';') + "1;[x";
-  KeyDecoder whole;
-  std::vector<InputEvent> together = Decode(whole, bytes);
-  KeyDecoder single;
-  std::vector<InputEvent> apart;
-  for (char c : bytes) single.Feed(std::string(1, c), 1000, apart);
-  single.Expire(1000 + KeyDecoder::EscapeTimeoutMs, apart);
-  EXPECT_EQ(Keys(together), Keys(apart));
-  ASSERT_FALSE(Keys(apart).empty());
-  EXPECT_EQ(Keys(apart).back().ch, 'x');
+  for (const std::string& bytes :
+       {"\x1b[" + std::string(37, ';') + "1;[x", "\x1b[<0;10" + std::string(40, ':') + ";5Mx"}) {
+    SCOPED_TRACE(bytes);
+    KeyDecoder whole;
+    std::vector<InputEvent> together = Decode(whole, bytes);
+    KeyDecoder single;
+    std::vector<InputEvent> apart;
+    for (char c : bytes) single.Feed(std::string(1, c), 1000, apart);
+    single.Expire(1000 + KeyDecoder::EscapeTimeoutMs, apart);
+    EXPECT_EQ(Keys(together), Keys(apart));
+    ASSERT_FALSE(Keys(apart).empty());
+    EXPECT_EQ(Keys(apart).back().ch, 'x');
+  }
 }
 
 TEST(KeyDecoder, TerminalsOwnKeyStringsWin) {
