@@ -52,13 +52,16 @@ screenshots: build
 # Each libFuzzer target for FUZZ_SECONDS, new finds kept in a scratch corpus beside the seeds.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+# CI passes a fixed -seed, so that its short run repeats one known sequence of inputs.
+FUZZ_FLAGS ?=
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVRK_FUZZ=ON -DVRK_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	@status=0; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
+	  [ -f "$$t" ] && [ -x "$$t" ] || continue; \
 	  name=$${t##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/fuzz-corpus/$$name; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ \
+	  $$t -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ \
 	    $(CURDIR)/$(FUZZ_BUILD)/fuzz-corpus/$$name $(CURDIR)/tests/fuzz/corpus/$$name || status=1; \
 	done; exit $$status
