@@ -60,7 +60,7 @@ Video MenuScreen(int highlighted) {
 constexpr CursorState Hidden{1, 1, 0x20, 7};
 
 void FullRepaint(benchmark::State& state) {
-  Renderer renderer(static_cast<ColorDepth>(state.range(0)));
+  Renderer renderer(static_cast<ColorDepth>(state.range(0)), true);
   Video screen = MenuScreen(1);
   std::string out;
   for (auto _ : state) {
@@ -76,7 +76,7 @@ void FullRepaint(benchmark::State& state) {
 }
 
 void HighlightMove(benchmark::State& state) {
-  Renderer renderer(static_cast<ColorDepth>(state.range(0)));
+  Renderer renderer(static_cast<ColorDepth>(state.range(0)), true);
   std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
   std::string out;
   renderer.Render(screens[0], Hidden, out);

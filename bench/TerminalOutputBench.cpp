@@ -68,7 +68,8 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
       first > 0 && !tour[first - 1].frames.empty() ? &tour[first - 1].frames.back() : nullptr;
 
   Side ours, theirs;
-  Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16);
+  Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16,
+                                              true);  // xterm erases in the colour set
   VrkBench::CursesPty curses(theirs.pty.Slave());
   std::string out;
   auto render = [&](const Frame& f) {

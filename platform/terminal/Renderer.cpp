@@ -1,6 +1,7 @@
 #include "Renderer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "../Cp437.h"
 
@@ -9,6 +10,9 @@ namespace Platform::TerminalOutput {
 namespace {
 
 constexpr std::string_view Csi = "\x1b[";
+constexpr int RowBytes = ScreenColumns * 2;
+// Fewer changed cells turning blank than this are left to the rows' own erases.
+constexpr int ScreenEraseCells = 2 * ScreenColumns;
 
 std::string Move(int count, char final) {
   std::string s(Csi);
@@ -25,14 +29,32 @@ std::string Absolute(int row, int column) {
 }
 
 int Offset(int row, int column) {
-  return (row - 1) * 160 + (column - 1) * 2;
+  return (row - 1) * RowBytes + (column - 1) * 2;
+}
+
+// Whether cells erased with this look set read back as its blanks. An erase keeps the colours
+// set and nothing else (no blink, bold, underline or reverse), and the background colour only
+// on a terminal with back-colour erase; the monochrome looks have the default colours.
+bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
+  if (depth == ColorDepth::Monochrome)
+    return std::all_of(look.parts.begin(), look.parts.end(),
+                       [](const std::string& part) { return part.empty(); });
+  constexpr int Blink = 2;
+  return backColorErase && look.parts[Blink].empty();
 }
 
 }  // namespace
 
-Renderer::Renderer(ColorDepth depth) : palette_(depth) {
-  for (int code = 0; code < 256; ++code)
+Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
+  std::map<std::array<std::string, LookParts>, int> firstWith;
+  for (int code = 0; code < 256; ++code) {
     AppendUtf8(glyphs_[code], Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    blankGlyph_[code] = glyphs_[code] == " ";
+    const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
+    erasedAs_[code] = Erasable(look, depth, backColorErase)
+                          ? firstWith.try_emplace(look.parts, code).first->second
+                          : -1;
+  }
 }
 
 void Renderer::Invalidate() {
@@ -43,28 +65,205 @@ const std::string& Renderer::Glyph(std::uint8_t ch, std::uint8_t attr) const {
   return palette_.Of(attr).hidden ? glyphs_[' '] : glyphs_[ch];
 }
 
-void Renderer::Render(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
-                      std::string& out) {
-  bool full = !valid_;
-  if (full) {
-    out += "\x1b[0m\x1b[H\x1b[2J";
-    row_ = column_ = 1;
-    attr_ = -1;
-    shape_ = -1;
-  }
-  for (int row = 1; row <= ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) {
-      int at = Offset(row, column);
-      if (!full && video[at] == last_[at] && video[at + 1] == last_[at + 1]) continue;
-      MoveTo(row, column, video, out);
-      Draw(video[at], video[at + 1], out);
-    }
-  }
+// The erase look of a cell that shows a blank an erase can leave; -1 for any other cell.
+int Renderer::BlankClass(const std::uint8_t* cell) const {
+  int as = erasedAs_[cell[1]];
+  return as >= 0 && (blankGlyph_[cell[0]] || palette_.Of(cell[1]).hidden) ? as : -1;
+}
+
+void Renderer::Restore(const Pen& pen) {
+  row_ = pen.row;
+  column_ = pen.column;
+  attr_ = pen.attr;
+}
+
+void Renderer::Render(Video video, const CursorState& cursor, std::string& out) {
+  if (valid_)
+    Update(video, out);
+  else
+    Repaint(video, out);
   std::copy(video.begin(), video.end(), last_.begin());
   valid_ = true;
   PlaceCursor(cursor, video, out);
 }
 
+// The terminal's contents are unknown: the screen is erased in the look of the most common
+// blanks, and the other cells are drawn on it.
+void Renderer::Repaint(Video video, std::string& out) {
+  row_ = column_ = 0;
+  attr_ = -1;
+  shape_ = -1;
+  std::array<int, 256> blanks{};
+  for (int at = 0; at < VideoBytes; at += 2)
+    if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];
+  auto most = std::max_element(blanks.begin(), blanks.end());
+  if (*most == 0) {
+    out += "\x1b[0m\x1b[2J";
+    DrawRows(video, last_, true, out);
+    return;
+  }
+  EraseScreen({0, static_cast<int>(most - blanks.begin())}, video, out);
+  DrawRows(video, erased_, false, out);
+}
+
+// The changed cells, or an erase of the screen and the cells it does not leave right, whichever
+// is shorter.
+void Renderer::Update(Video video, std::string& out) {
+  auto differs = std::mismatch(video.begin(), video.end(), last_.begin()).first;
+  if (differs == video.end()) return;
+  Erase erase{};
+  if (!ChooseErase(video, static_cast<int>(differs - video.begin()) / 2, erase)) {
+    DrawRows(video, last_, false, out);
+    return;
+  }
+  Pen start = Save();
+  std::size_t mark = out.size();
+  DrawRows(video, last_, false, out);
+  Pen drawn = Save();
+  Restore(start);
+  plan_.clear();
+  EraseScreen(erase, video, plan_);
+  DrawRows(video, erased_, false, plan_);
+  if (plan_.size() < out.size() - mark) {
+    out.resize(mark);
+    out += plan_;
+  } else {
+    Restore(drawn);
+  }
+}
+
+// An erase of the screen is worth weighing when more changed cells turn to blanks of one look
+// than it wipes out unchanged cells that must be drawn again. It erases all of the screen, which
+// needs no cursor move, unless that wipes out more cells before the first change than a move costs.
+bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
+  std::array<int, 256> blanks{};
+  for (int start = first / ScreenColumns * RowBytes; start < VideoBytes; start += RowBytes) {
+    if (std::equal(video.begin() + start, video.begin() + start + RowBytes, last_.begin() + start))
+      continue;
+    for (int at = start; at < start + RowBytes; at += 2)
+      if (video[at] != last_[at] || video[at + 1] != last_[at + 1])
+        if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];
+  }
+  auto most = std::max_element(blanks.begin(), blanks.end());
+  if (*most < ScreenEraseCells) return false;
+  int as = static_cast<int>(most - blanks.begin());
+  int before = 0, after = 0;  // the unchanged cells it wipes out, before and after first
+  for (int at = 0; at < VideoBytes; at += 2)
+    if (video[at] == last_[at] && video[at + 1] == last_[at + 1] && BlankClass(&video[at]) != as)
+      ++(at < first * 2 ? before : after);
+  constexpr int MoveBytes = 6;
+  bool whole = before < MoveBytes;
+  erase = {whole ? 0 : first, as};
+  return *most > after + (whole ? before : 0);
+}
+
+// Erases the screen from the erase's start on, and notes in erased_ what the terminal then shows:
+// the last frame before the start, blanks of the erase's look after it (video's own blanks of
+// that look taken as they are).
+void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
+  if (erase.start > 0)
+    MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, out);
+  SetEraser(erase.attr, out);
+  out += erase.start > 0 ? "\x1b[J" : "\x1b[2J";
+  std::copy(last_.begin(), last_.begin() + erase.start * 2, erased_.begin());
+  for (int at = erase.start * 2; at < VideoBytes; at += 2) {
+    bool same = BlankClass(&video[at]) == erase.attr;
+    erased_[at] = same ? video[at] : ' ';
+    erased_[at + 1] = same ? video[at + 1] : static_cast<std::uint8_t>(erase.attr);
+  }
+}
+
+// Draws the cells that differ from what the terminal shows (before; all of them when all); a
+// row's end of blanks of one look may be erased instead.
+void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string& out) {
+  for (int row = 1; row <= ScreenRows; ++row) {
+    int start = Offset(row, 1);
+    if (!all &&
+        std::equal(video.begin() + start, video.begin() + start + RowBytes, before.begin() + start))
+      continue;
+    int tail = BlankTail(row, video);
+    for (int column = 1; column < tail; ++column) {
+      int at = Offset(row, column);
+      if (!all && video[at] == before[at] && video[at + 1] == before[at + 1]) continue;
+      MoveTo(row, column, video, out);
+      Draw(video[at], video[at + 1], out);
+    }
+    if (tail <= ScreenColumns) DrawTail(row, tail, video, before, all, out);
+  }
+}
+
+// The first column of the row's end of blanks of one erase look; past the row when it ends
+// otherwise.
+int Renderer::BlankTail(int row, Video video) const {
+  int as = BlankClass(&video[Offset(row, ScreenColumns)]);
+  if (as < 0) return ScreenColumns + 1;
+  int column = ScreenColumns;
+  while (column > 1 && BlankClass(&video[Offset(row, column - 1)]) == as) --column;
+  return column;
+}
+
+// The row's blanks from column tail on: its changed cells drawn, or the row erased from where
+// they start, whichever is shorter.
+void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, bool all,
+                        std::string& out) {
+  auto changed = [&](int column) {
+    int at = Offset(row, column);
+    return all || video[at] != before[at] || video[at + 1] != before[at + 1];
+  };
+  int first = tail;
+  while (first <= ScreenColumns && !changed(first)) ++first;
+  if (first > ScreenColumns) return;
+  Pen start = Save();
+  std::size_t mark = out.size();
+  for (int column = first; column <= ScreenColumns; ++column) {
+    if (!changed(column)) continue;
+    MoveTo(row, column, video, out);
+    Draw(video[Offset(row, column)], video[Offset(row, column) + 1], out);
+  }
+  constexpr std::size_t EraseBytes = 3;
+  if (out.size() - mark <= EraseBytes) return;
+  Pen drawn = Save();
+  Restore(start);
+  tailPlan_.clear();
+  EraseLine(row, tail, first, video, tailPlan_);
+  if (tailPlan_.size() < out.size() - mark) {
+    out.resize(mark);
+    out += tailPlan_;
+  } else {
+    Restore(drawn);
+  }
+}
+
+// Erases the row from a column between tail and first on: where the cursor is, or the cheaper
+// of the two to move to. The cursor stays where the erase starts.
+void Renderer::EraseLine(int row, int tail, int first, Video video, std::string& out) {
+  if (row_ != row || column_ < tail || column_ > first) {
+    Pen from = Save();
+    std::size_t mark = out.size();
+    MoveTo(row, first, video, out);
+    if (tail < first) {
+      Pen atFirst = Save();
+      std::string toTail;
+      Restore(from);
+      MoveTo(row, tail, video, toTail);
+      if (toTail.size() < out.size() - mark) {
+        out.resize(mark);
+        out += toTail;
+      } else {
+        Restore(atFirst);
+      }
+    }
+  }
+  SetEraser(erasedAs_[video[Offset(row, ScreenColumns) + 1]], out);
+  out += "\x1b[K";
+}
+
+// Sets a look whose erase leaves the blanks of erase look as, unless the one set does.
+void Renderer::SetEraser(int as, std::string& out) {
+  if (attr_ >= 0 && erasedAs_[attr_] == as) return;
+  out += palette_.Change(attr_, static_cast<std::uint8_t>(as));
+  attr_ = as;
+}
 void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
   out += palette_.Change(attr_, attr);
   attr_ = attr;
@@ -74,8 +273,7 @@ void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
 
 // Moves the terminal's cursor by the cheapest of the absolute and relative moves, or by writing
 // the unchanged cells in between again when they cost less and need no colour change.
-void Renderer::MoveTo(int row, int column, std::span<const std::uint8_t, VideoBytes> video,
-                      std::string& out) {
+void Renderer::MoveTo(int row, int column, Video video, std::string& out) {
   if (row_ == row && column_ == column) return;
   std::string best = Absolute(row, column);
   auto consider = [&best](std::string move) {
@@ -102,8 +300,7 @@ void Renderer::MoveTo(int row, int column, std::span<const std::uint8_t, VideoBy
 }
 
 // Writes the cells from the cursor up to column again if that takes at most budget bytes.
-bool Renderer::Rewrite(int row, int column, std::span<const std::uint8_t, VideoBytes> video,
-                       std::size_t budget, std::string& out) {
+bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, std::string& out) {
   std::size_t cost = 0;
   for (int c = column_; c < column; ++c) {
     int at = Offset(row, c);
@@ -118,8 +315,7 @@ bool Renderer::Rewrite(int row, int column, std::span<const std::uint8_t, VideoB
   return true;
 }
 
-void Renderer::PlaceCursor(const CursorState& cursor,
-                           std::span<const std::uint8_t, VideoBytes> video, std::string& out) {
+void Renderer::PlaceCursor(const CursorState& cursor, Video video, std::string& out) {
   CursorState::Shape shape = cursor.shape();
   if (shape != CursorState::Hidden) {
     MoveTo(std::clamp(cursor.row, 1, ScreenRows), std::clamp(cursor.column, 1, ScreenColumns),

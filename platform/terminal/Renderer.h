@@ -14,7 +14,9 @@ namespace Platform::TerminalOutput {
 
 class Renderer {
  public:
-  explicit Renderer(ColorDepth depth);
+  // backColorErase: the terminal fills erased cells with the background colour set (terminfo
+  // bce); without it an erase leaves the default background.
+  Renderer(ColorDepth depth, bool backColorErase);
 
   // The terminal's contents are unknown (start, resize, resume): the next frame repaints all.
   void Invalidate();
@@ -25,18 +27,44 @@ class Renderer {
   const Palette& Colors() const { return palette_; }
 
  private:
-  void MoveTo(int row, int column, std::span<const std::uint8_t, VideoBytes> video,
-              std::string& out);
-  bool Rewrite(int row, int column, std::span<const std::uint8_t, VideoBytes> video,
-               std::size_t budget, std::string& out);
+  using Video = std::span<const std::uint8_t, VideoBytes>;
+  using Cells = std::array<std::uint8_t, VideoBytes>;
+  struct Pen {
+    int row, column, attr;
+  };
+  struct Erase {
+    int start;  // the cell the erase starts at; 0 erases the whole screen
+    int attr;   // the attribute set for it
+  };
+
+  void Repaint(Video video, std::string& out);
+  void Update(Video video, std::string& out);
+  bool ChooseErase(Video video, int first, Erase& erase) const;
+  void EraseScreen(const Erase& erase, Video video, std::string& out);
+  void DrawRows(Video video, const Cells& before, bool all, std::string& out);
+  void DrawTail(int row, int tail, Video video, const Cells& before, bool all, std::string& out);
+  void EraseLine(int row, int tail, int first, Video video, std::string& out);
+  void SetEraser(int attr, std::string& out);
+  void MoveTo(int row, int column, Video video, std::string& out);
+  bool Rewrite(int row, int column, Video video, std::size_t budget, std::string& out);
   void Draw(std::uint8_t ch, std::uint8_t attr, std::string& out);
-  void PlaceCursor(const CursorState& cursor, std::span<const std::uint8_t, VideoBytes> video,
-                   std::string& out);
+  void PlaceCursor(const CursorState& cursor, Video video, std::string& out);
   const std::string& Glyph(std::uint8_t ch, std::uint8_t attr) const;
+  int BlankTail(int row, Video video) const;
+  int BlankClass(const std::uint8_t* cell) const;
+  Pen Save() const { return {row_, column_, attr_}; }
+  void Restore(const Pen& pen);
 
   Palette palette_;
   std::array<std::string, 256> glyphs_;
-  std::array<std::uint8_t, VideoBytes> last_{};
+  std::array<bool, 256> blankGlyph_{};
+  // For each attribute, the attribute that stands for all whose blanks an erase leaves alike;
+  // -1 when an erase cannot leave its blanks.
+  std::array<int, 256> erasedAs_{};
+  Cells last_{};
+  Cells erased_{};        // what the terminal would show after an erase being weighed
+  std::string plan_;      // the frame drawn after an erase of the screen, while it is weighed
+  std::string tailPlan_;  // a row's end erased, while it is weighed
   bool valid_ = false;
   int row_ = 0, column_ = 0;  // the terminal's cursor; 0 unknown; column 81 waits to wrap
   int attr_ = -1;             // the attribute whose look is set; -1 unknown

@@ -58,6 +58,7 @@ TermInfo ReadTermInfo(int fd) {
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return info;
   info.colors = tigetnum("colors");
+  info.backColorErase = tigetflag("bce") > 0;
   for (const KeyCap& cap : KeyCaps) {
     const char* value = tigetstr(cap.name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;

@@ -1,4 +1,4 @@
-// What terminfo says of the terminal: its colours and its own key strings.
+// What terminfo says of the terminal: its colours, how it erases and its own key strings.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,8 @@
 namespace Platform::TerminalSetup {
 
 struct TermInfo {
-  std::optional<int> colors;  // empty when the terminal has no terminfo entry
+  std::optional<int> colors;    // empty when the terminal has no terminfo entry
+  bool backColorErase = false;  // erases fill with the background colour set (bce)
   std::vector<std::pair<std::string, KeyStroke>> keys;
 };
 

@@ -31,8 +31,8 @@ void SleepMs(int ms) {
 }  // namespace
 
 TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
-                                 TerminalInput::KeyDecoder decoder)
-    : tty_(tty), renderer_(depth), decoder_(std::move(decoder)) {
+                                 bool backColorErase, TerminalInput::KeyDecoder decoder)
+    : tty_(tty), renderer_(depth, backColorErase), decoder_(std::move(decoder)) {
   CheckSize();
 }
 

@@ -21,7 +21,7 @@ class TerminalBackend : public Backend {
   // Rows the pointer moves for one notch of the mouse wheel.
   static constexpr int WheelRows = 3;
 
-  TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
+  TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth, bool backColorErase,
                   TerminalInput::KeyDecoder decoder);
 
   void Present() override;

@@ -91,7 +91,7 @@ testing::AssertionResult ShowsVideo(const VtScreen& vt, ColorDepth depth, const 
 
 class RendererTest : public testing::TestWithParam<ColorDepth> {
  protected:
-  Renderer renderer{GetParam()};
+  Renderer renderer{GetParam(), true};
   VtScreen vt;
   Video video{};
 
