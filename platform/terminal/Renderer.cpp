@@ -1,6 +1,8 @@
 #include "Renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "../Cp437.h"
@@ -30,6 +32,20 @@ std::string Absolute(int row, int column) {
 
 int Offset(int row, int column) {
   return (row - 1) * RowBytes + (column - 1) * 2;
+}
+
+// A hash of a row's cells, for finding rows that moved: four lanes, so that it takes little time.
+std::uint64_t RowHash(const std::uint8_t* row) {
+  std::array<std::uint64_t, 4> lanes{1, 2, 3, 4};
+  for (int at = 0; at < RowBytes; at += 32) {
+    for (int lane = 0; lane < 4 && at + lane * 8 < RowBytes; ++lane) {
+      std::uint64_t word;
+      std::memcpy(&word, row + at + lane * 8, sizeof word);
+      lanes[lane] = (lanes[lane] ^ word) * 0x9E3779B97F4A7C15ULL;
+      lanes[lane] ^= lanes[lane] >> 29;
+    }
+  }
+  return lanes[0] ^ (lanes[1] << 1) ^ (lanes[2] << 2) ^ (lanes[3] << 3);
 }
 
 // Whether cells erased with this look set read back as its blanks. An erase keeps the colours
@@ -78,11 +94,18 @@ void Renderer::Restore(const Pen& pen) {
 }
 
 void Renderer::Render(Video video, const CursorState& cursor, std::string& out) {
+  for (int row = 1; row <= ScreenRows; ++row) {
+    int at = Offset(row, 1);
+    changed_[row] = !valid_ || !std::equal(video.begin() + at, video.begin() + at + RowBytes,
+                                           last_.begin() + at);
+  }
   if (valid_)
     Update(video, out);
   else
     Repaint(video, out);
   std::copy(video.begin(), video.end(), last_.begin());
+  for (int row = 1; row <= ScreenRows; ++row)
+    if (changed_[row]) lastHashes_[row] = RowHash(&last_[Offset(row, 1)]);
   valid_ = true;
   PlaceCursor(cursor, video, out);
 }
@@ -106,23 +129,36 @@ void Renderer::Repaint(Video video, std::string& out) {
   DrawRows(video, erased_, false, out);
 }
 
-// The changed cells, or an erase of the screen and the cells it does not leave right, whichever
-// is shorter.
+// The changed cells, or an erase of the screen or a shift of rows and the cells they leave
+// wrong, whichever is shortest.
 void Renderer::Update(Video video, std::string& out) {
-  auto differs = std::mismatch(video.begin(), video.end(), last_.begin()).first;
-  if (differs == video.end()) return;
+  int first = 0;  // the first cell that changed
+  while (first < ScreenCells && !changed_[first / ScreenColumns + 1]) first += ScreenColumns;
+  if (first == ScreenCells) return;
+  while (video[first * 2] == last_[first * 2] && video[first * 2 + 1] == last_[first * 2 + 1])
+    ++first;
   Erase erase{};
-  if (!ChooseErase(video, static_cast<int>(differs - video.begin()) / 2, erase)) {
-    DrawRows(video, last_, false, out);
-    return;
-  }
+  Shift shift{};
+  bool erasing = ChooseErase(video, first, erase);
+  bool shifting = ChooseShift(video, shift);
   Pen start = Save();
   std::size_t mark = out.size();
   DrawRows(video, last_, false, out);
+  if (erasing)
+    Weigh(video, start, mark, out, [&](std::string& plan) { EraseScreen(erase, video, plan); });
+  if (shifting)
+    Weigh(video, start, mark, out, [&](std::string& plan) { ShiftRows(shift, video, plan); });
+}
+
+// Draws the frame again from start over what prepare leaves on the terminal (noted in erased_),
+// and keeps that in place of what out holds from mark when it is shorter.
+template <class Prepare>
+void Renderer::Weigh(Video video, const Pen& start, std::size_t mark, std::string& out,
+                     Prepare prepare) {
   Pen drawn = Save();
   Restore(start);
   plan_.clear();
-  EraseScreen(erase, video, plan_);
+  prepare(plan_);
   DrawRows(video, erased_, false, plan_);
   if (plan_.size() < out.size() - mark) {
     out.resize(mark);
@@ -132,14 +168,82 @@ void Renderer::Update(Video video, std::string& out) {
   }
 }
 
+// The longest band of rows that the last frame shows shifted by some rows, counting the rows
+// that are not the same in place already. Only shifts that bring some changed row into place
+// are tried.
+bool Renderer::ChooseShift(Video video, Shift& shift) const {
+  std::array<std::uint64_t, ScreenRows + 1> now = lastHashes_;
+  int moved = 0;
+  for (int row = 1; row <= ScreenRows; ++row)
+    if (changed_[row]) now[row] = RowHash(&video[Offset(row, 1)]), ++moved;
+  if (moved < 2) return false;
+  auto same = [&](int row, int lastRow) {
+    int at = Offset(row, 1), from = Offset(lastRow, 1);
+    return now[row] == lastHashes_[lastRow] &&
+           std::equal(video.begin() + at, video.begin() + at + RowBytes, last_.begin() + from);
+  };
+  std::array<bool, 2 * ScreenRows> tried{};
+  int best = 0;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int from = 1; from <= ScreenRows && changed_[row]; ++from) {
+      int by = from - row;
+      if (by == 0 || tried[by + ScreenRows] || now[row] != lastHashes_[from]) continue;
+      tried[by + ScreenRows] = true;
+      int last = std::min(ScreenRows, ScreenRows - by);
+      for (int top = 0, gain = 0, r = std::max(1, 1 - by); r <= last + 1; ++r) {
+        if (r <= last && same(r, r + by)) {
+          if (top == 0) top = r, gain = 0;
+          gain += changed_[r];
+        } else {
+          if (top != 0 && gain > best) best = gain, shift = {top, r - 1, by};
+          top = 0;
+        }
+      }
+    }
+  }
+  return best > 0;
+}
+
+// Deletes and inserts lines so that rows top to bottom show the last frame's rows by further
+// down (or up), and the rows outside the band stay where they are. The lines that come in blank
+// are noted as unknown, so they are drawn whole; the cursor is unknown after.
+void Renderer::ShiftRows(const Shift& shift, Video video, std::string& out) {
+  int lines = std::abs(shift.by);
+  auto edit = [&](int row, char final) {
+    MoveTo(row, 1, video, out);
+    out += Move(lines, final);
+    row_ = column_ = 0;
+  };
+  if (shift.by > 0) {
+    edit(shift.top, 'M');
+    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, 'L');
+  } else {
+    edit(shift.top - lines, 'L');
+    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, 'M');
+  }
+  for (int row = 1; row <= ScreenRows; ++row) {
+    int from = row;  // the last frame's row the terminal now shows here; 0 none
+    if (row >= shift.top && row <= shift.bottom)
+      from = row + shift.by;
+    else if (shift.by > 0 && row > shift.bottom && row <= shift.bottom + lines)
+      from = 0;
+    else if (shift.by < 0 && (row >= shift.top - lines && row < shift.top))
+      from = 0;
+    else if (shift.by < 0 && row > shift.bottom && row > ScreenRows - lines)
+      from = 0;
+    int at = Offset(row, 1);
+    for (int i = 0; i < RowBytes; ++i)  // a row unknown is taken to differ from the frame
+      erased_[at + i] = from != 0 ? last_[Offset(from, 1) + i] : video[at + i] ^ 1;
+  }
+}
+
 // An erase of the screen is worth weighing when more changed cells turn to blanks of one look
 // than it wipes out unchanged cells that must be drawn again. It erases all of the screen, which
 // needs no cursor move, unless that wipes out more cells before the first change than a move costs.
 bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
   std::array<int, 256> blanks{};
   for (int start = first / ScreenColumns * RowBytes; start < VideoBytes; start += RowBytes) {
-    if (std::equal(video.begin() + start, video.begin() + start + RowBytes, last_.begin() + start))
-      continue;
+    if (!changed_[start / RowBytes + 1]) continue;
     for (int at = start; at < start + RowBytes; at += 2)
       if (video[at] != last_[at] || video[at + 1] != last_[at + 1])
         if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];

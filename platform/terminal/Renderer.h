@@ -32,6 +32,11 @@ class Renderer {
   struct Pen {
     int row, column, attr;
   };
+  // Rows top to bottom of the frame are the last frame's rows by rows further down (up when
+  // negative): lines deleted and inserted move them there.
+  struct Shift {
+    int top, bottom, by;
+  };
   struct Erase {
     int start;  // the cell the erase starts at; 0 erases the whole screen
     int attr;   // the attribute set for it
@@ -40,6 +45,10 @@ class Renderer {
   void Repaint(Video video, std::string& out);
   void Update(Video video, std::string& out);
   bool ChooseErase(Video video, int first, Erase& erase) const;
+  bool ChooseShift(Video video, Shift& shift) const;
+  template <class Prepare>
+  void Weigh(Video video, const Pen& start, std::size_t mark, std::string& out, Prepare prepare);
+  void ShiftRows(const Shift& shift, Video video, std::string& out);
   void EraseScreen(const Erase& erase, Video video, std::string& out);
   void DrawRows(Video video, const Cells& before, bool all, std::string& out);
   void DrawTail(int row, int tail, Video video, const Cells& before, bool all, std::string& out);
@@ -62,6 +71,8 @@ class Renderer {
   // -1 when an erase cannot leave its blanks.
   std::array<int, 256> erasedAs_{};
   Cells last_{};
+  std::array<std::uint64_t, ScreenRows + 1> lastHashes_{};  // of the last frame's rows, from 1
+  std::array<bool, ScreenRows + 1> changed_{};  // the rows of this frame that differ from it
   Cells erased_{};        // what the terminal would show after an erase being weighed
   std::string plan_;      // the frame drawn after an erase of the screen, while it is weighed
   std::string tailPlan_;  // a row's end erased, while it is weighed
