@@ -356,6 +356,42 @@ TEST_P(RendererTest, FullClearsReadBackWithFieldsOnThem) {
   }
 }
 
+// Rows top to bottom take the rows by further down (up when negative); those from off the
+// screen get new text.
+void MoveRows(Video& video, int top, int bottom, int by) {
+  Video old = video;
+  for (int row = top; row <= bottom; ++row) {
+    int from = row + by;
+    for (int i = 0; i < 160; ++i)
+      video[(row - 1) * 160 + i] = from >= 1 && from <= 25 ? old[(from - 1) * 160 + i]
+                                   : i % 2                 ? 0x2F
+                                                           : 'A' + (row + i) % 26;
+  }
+}
+
+TEST_P(RendererTest, RowsThatMoveReadBackAndCostLittle) {
+  struct Case {
+    int top, bottom, by;
+  };
+  constexpr Case Cases[] = {{3, 22, 1},  {3, 22, -1}, {1, 25, 3},  {1, 25, -3}, {5, 25, 2},
+                            {1, 20, -2}, {10, 12, 5}, {2, 24, -7}, {1, 1, 24},  {25, 25, -24},
+                            {4, 20, 5},  {6, 21, -5}, {1, 24, 1}};
+  for (const Case& c : Cases) {
+    Text(video);
+    for (int row = 1; row <= 25; ++row)
+      video[(row - 1) * 160] = static_cast<std::uint8_t>('0' + row);
+    Frame();
+    MoveRows(video, c.top, c.bottom, c.by);
+    std::string out = Frame();
+    ASSERT_TRUE(ShowsVideo(vt, GetParam(), video)) << c.top << ".." << c.bottom << " by " << c.by;
+    // Each line inserted or deleted costs a row drawn at most, about 100 bytes.
+    if (c.bottom - c.top >= 10) {
+      EXPECT_LT(out.size(), 100u * 2 * std::abs(c.by) + 100)
+          << c.top << ".." << c.bottom << " by " << c.by;
+    }
+  }
+}
+
 // Where erasing reproduces the blanks, a cleared screen goes out as one erase and a cleared row
 // end as one; monochrome erases its plain blanks, colour those of any background.
 TEST_P(RendererTest, ClearsGoOutAsErases) {
@@ -386,7 +422,12 @@ TEST_P(RendererTest, RandomFramesMixingClearsAndTextReadBack) {
   Text(video);
   Frame();
   for (int round = 0; round < 120; ++round) {
-    switch (pick(5)) {
+    switch (pick(6)) {
+      case 5: {  // a band of rows scrolled
+        int top = 1 + pick(25), bottom = top + pick(26 - top);
+        MoveRows(video, top, bottom, pick(2) ? 1 + pick(4) : -1 - pick(4));
+        break;
+      }
       case 0:  // all of the screen, or its end from some cell
         if (pick(2) == 0) {
           Blank(video, 1, 1, 80, 25, attr());
