@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view Csi = "\x1b[";
 constexpr int RowBytes = ScreenColumns * 2;
-// Fewer changed cells turning blank than this are left to the rows' own erases.
-constexpr int ScreenEraseCells = 2 * ScreenColumns;
+// Fewer changed cells turning blank than this (a third of the screen) are left to the rows' own
+// erases.
+constexpr int ScreenEraseCells = ScreenCells / 3;
 
 std::string Move(int count, char final) {
   std::string s(Csi);
@@ -66,6 +67,7 @@ Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
   for (int code = 0; code < 256; ++code) {
     AppendUtf8(glyphs_[code], Cp437ToUnicode(static_cast<std::uint8_t>(code)));
     blankGlyph_[code] = glyphs_[code] == " ";
+    hidden_[code] = palette_.Of(static_cast<std::uint8_t>(code)).hidden;
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
     erasedAs_[code] = Erasable(look, depth, backColorErase)
                           ? firstWith.try_emplace(look.parts, code).first->second
@@ -78,13 +80,13 @@ void Renderer::Invalidate() {
 }
 
 const std::string& Renderer::Glyph(std::uint8_t ch, std::uint8_t attr) const {
-  return palette_.Of(attr).hidden ? glyphs_[' '] : glyphs_[ch];
+  return hidden_[attr] ? glyphs_[' '] : glyphs_[ch];
 }
 
 // The erase look of a cell that shows a blank an erase can leave; -1 for any other cell.
 int Renderer::BlankClass(const std::uint8_t* cell) const {
   int as = erasedAs_[cell[1]];
-  return as >= 0 && (blankGlyph_[cell[0]] || palette_.Of(cell[1]).hidden) ? as : -1;
+  return as >= 0 && (blankGlyph_[cell[0]] || hidden_[cell[1]]) ? as : -1;
 }
 
 void Renderer::Restore(const Pen& pen) {
@@ -98,14 +100,14 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
     int at = Offset(row, 1);
     changed_[row] = !valid_ || !std::equal(video.begin() + at, video.begin() + at + RowBytes,
                                            last_.begin() + at);
+    hashes_[row] = changed_[row] ? RowHash(&video[at]) : lastHashes_[row];
   }
   if (valid_)
     Update(video, out);
   else
     Repaint(video, out);
   std::copy(video.begin(), video.end(), last_.begin());
-  for (int row = 1; row <= ScreenRows; ++row)
-    if (changed_[row]) lastHashes_[row] = RowHash(&last_[Offset(row, 1)]);
+  lastHashes_ = hashes_;
   valid_ = true;
   PlaceCursor(cursor, video, out);
 }
@@ -172,16 +174,8 @@ void Renderer::Weigh(Video video, const Pen& start, std::size_t mark, std::strin
 // that are not the same in place already. Only shifts that bring some changed row into place
 // are tried.
 bool Renderer::ChooseShift(Video video, Shift& shift) const {
-  std::array<std::uint64_t, ScreenRows + 1> now = lastHashes_;
-  int moved = 0;
-  for (int row = 1; row <= ScreenRows; ++row)
-    if (changed_[row]) now[row] = RowHash(&video[Offset(row, 1)]), ++moved;
-  if (moved < 2) return false;
-  auto same = [&](int row, int lastRow) {
-    int at = Offset(row, 1), from = Offset(lastRow, 1);
-    return now[row] == lastHashes_[lastRow] &&
-           std::equal(video.begin() + at, video.begin() + at + RowBytes, last_.begin() + from);
-  };
+  if (std::count(changed_.begin(), changed_.end(), true) < 2) return false;
+  const auto& now = hashes_;
   std::array<bool, 2 * ScreenRows> tried{};
   int best = 0;
   for (int row = 1; row <= ScreenRows; ++row) {
@@ -191,7 +185,7 @@ bool Renderer::ChooseShift(Video video, Shift& shift) const {
       tried[by + ScreenRows] = true;
       int last = std::min(ScreenRows, ScreenRows - by);
       for (int top = 0, gain = 0, r = std::max(1, 1 - by); r <= last + 1; ++r) {
-        if (r <= last && same(r, r + by)) {
+        if (r <= last && now[r] == lastHashes_[r + by]) {
           if (top == 0) top = r, gain = 0;
           gain += changed_[r];
         } else {
@@ -201,7 +195,36 @@ bool Renderer::ChooseShift(Video video, Shift& shift) const {
       }
     }
   }
-  return best > 0;
+  if (best < 2) return false;  // one row is cheaper to draw than to move, as a rule
+  for (int row = shift.top; row <= shift.bottom; ++row) {  // the hashes found it: make sure
+    int at = Offset(row, 1), from = Offset(row + shift.by, 1);
+    if (!std::equal(video.begin() + at, video.begin() + at + RowBytes, last_.begin() + from))
+      return false;
+  }
+  // Worth weighing when the cells it saves drawing outnumber those of the rows it wipes out.
+  int saved = 0, lost = 0;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    int from = ShownAfter(shift, row);
+    if (from == 0) {
+      lost += BlankTail(row, video) - 1;
+    } else if (from != row && changed_[row]) {
+      for (int at = Offset(row, 1); at < Offset(row, 1) + RowBytes; at += 2)
+        saved += video[at] != last_[at] || video[at + 1] != last_[at + 1];
+    }
+  }
+  constexpr int EditCells = 20;  // the moves and line edits
+  return saved > lost + EditCells;
+}
+
+// The last frame's row that the terminal shows in row after the shift; 0 when the row came in
+// blank.
+int Renderer::ShownAfter(const Shift& shift, int row) {
+  int lines = std::abs(shift.by);
+  if (row >= shift.top && row <= shift.bottom) return row + shift.by;
+  if (shift.by > 0) return row > shift.bottom && row <= shift.bottom + lines ? 0 : row;
+  bool inserted = row >= shift.top - lines && row < shift.top;
+  bool pulledUp = row > shift.bottom && row > ScreenRows - lines;
+  return inserted || pulledUp ? 0 : row;
 }
 
 // Deletes and inserts lines so that rows top to bottom show the last frame's rows by further
@@ -222,18 +245,16 @@ void Renderer::ShiftRows(const Shift& shift, Video video, std::string& out) {
     if (shift.bottom < ScreenRows) edit(shift.bottom + 1, 'M');
   }
   for (int row = 1; row <= ScreenRows; ++row) {
-    int from = row;  // the last frame's row the terminal now shows here; 0 none
-    if (row >= shift.top && row <= shift.bottom)
-      from = row + shift.by;
-    else if (shift.by > 0 && row > shift.bottom && row <= shift.bottom + lines)
-      from = 0;
-    else if (shift.by < 0 && (row >= shift.top - lines && row < shift.top))
-      from = 0;
-    else if (shift.by < 0 && row > shift.bottom && row > ScreenRows - lines)
-      from = 0;
+    int from = ShownAfter(shift, row);
     int at = Offset(row, 1);
-    for (int i = 0; i < RowBytes; ++i)  // a row unknown is taken to differ from the frame
-      erased_[at + i] = from != 0 ? last_[Offset(from, 1) + i] : video[at + i] ^ 1;
+    if (from != 0) {
+      std::memcpy(&erased_[at], &last_[Offset(from, 1)], RowBytes);
+      continue;
+    }
+    for (int i = at; i < at + RowBytes; i += 2) {  // a row unknown is taken to differ from all
+      erased_[i] = video[i] ^ 1;
+      erased_[i + 1] = video[i + 1];
+    }
   }
 }
 
@@ -241,22 +262,26 @@ void Renderer::ShiftRows(const Shift& shift, Video video, std::string& out) {
 // than it wipes out unchanged cells that must be drawn again. It erases all of the screen, which
 // needs no cursor move, unless that wipes out more cells before the first change than a move costs.
 bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
+  if (std::count(changed_.begin(), changed_.end(), true) * ScreenColumns < ScreenEraseCells)
+    return false;
+  // The counts are taken from every fourth cell: they only decide whether to weigh the erase.
+  constexpr int Step = 8, Sampled = Step / 2;
   std::array<int, 256> blanks{};
   for (int start = first / ScreenColumns * RowBytes; start < VideoBytes; start += RowBytes) {
     if (!changed_[start / RowBytes + 1]) continue;
-    for (int at = start; at < start + RowBytes; at += 2)
+    for (int at = start; at < start + RowBytes; at += Step)
       if (video[at] != last_[at] || video[at + 1] != last_[at + 1])
         if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];
   }
   auto most = std::max_element(blanks.begin(), blanks.end());
-  if (*most < ScreenEraseCells) return false;
+  if (*most * Sampled < ScreenEraseCells) return false;
   int as = static_cast<int>(most - blanks.begin());
   int before = 0, after = 0;  // the unchanged cells it wipes out, before and after first
-  for (int at = 0; at < VideoBytes; at += 2)
+  for (int at = 0; at < VideoBytes; at += Step)
     if (video[at] == last_[at] && video[at + 1] == last_[at + 1] && BlankClass(&video[at]) != as)
       ++(at < first * 2 ? before : after);
   constexpr int MoveBytes = 6;
-  bool whole = before < MoveBytes;
+  bool whole = before * Sampled < MoveBytes;
   erase = {whole ? 0 : first, as};
   return *most > after + (whole ? before : 0);
 }

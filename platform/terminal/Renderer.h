@@ -49,6 +49,7 @@ class Renderer {
   template <class Prepare>
   void Weigh(Video video, const Pen& start, std::size_t mark, std::string& out, Prepare prepare);
   void ShiftRows(const Shift& shift, Video video, std::string& out);
+  static int ShownAfter(const Shift& shift, int row);
   void EraseScreen(const Erase& erase, Video video, std::string& out);
   void DrawRows(Video video, const Cells& before, bool all, std::string& out);
   void DrawTail(int row, int tail, Video video, const Cells& before, bool all, std::string& out);
@@ -67,12 +68,14 @@ class Renderer {
   Palette palette_;
   std::array<std::string, 256> glyphs_;
   std::array<bool, 256> blankGlyph_{};
+  std::array<bool, 256> hidden_{};  // attributes whose cells show blank, whatever the code
   // For each attribute, the attribute that stands for all whose blanks an erase leaves alike;
   // -1 when an erase cannot leave its blanks.
   std::array<int, 256> erasedAs_{};
   Cells last_{};
   std::array<std::uint64_t, ScreenRows + 1> lastHashes_{};  // of the last frame's rows, from 1
   std::array<bool, ScreenRows + 1> changed_{};  // the rows of this frame that differ from it
+  std::array<std::uint64_t, ScreenRows + 1> hashes_{};  // of this frame's rows
   Cells erased_{};        // what the terminal would show after an erase being weighed
   std::string plan_;      // the frame drawn after an erase of the screen, while it is weighed
   std::string tailPlan_;  // a row's end erased, while it is weighed
