@@ -170,13 +170,30 @@ std::string Describe(const Cell& cell) {
   return text;
 }
 
+namespace {
+
+// A seen cell looks like the expected one when a person cannot tell them apart: a blank
+// shows its background, reverse video and underline, never its foreground, boldness or
+// blinking. tmux reports a cell cleared by an erase as a plain blank whatever background it
+// was cleared in, so such a cell stands for any blank background; the renderer's erases are
+// checked colour for colour through libvterm.
+bool LookAlike(const Cell& expected, const Cell& seen) {
+  if (expected.glyph != U' ' || seen.glyph != U' ') return expected == seen;
+  if (seen == Cell{} && !expected.reverse && !expected.underline) return true;
+  return expected.bg == seen.bg && expected.reverse == seen.reverse &&
+         expected.underline == seen.underline &&
+         (!expected.reverse || expected.fg == seen.fg);  // reversed, the foreground shows
+}
+
+}  // namespace
+
 std::string Differences(const Screen& expected, const Screen& seen, int limit) {
   std::ostringstream out;
   int count = 0;
   for (int row = 1; row <= Rows; ++row) {
     for (int column = 1; column <= Columns; ++column) {
       const Cell &e = expected.At(column, row), &s = seen.At(column, row);
-      if (e == s) continue;
+      if (LookAlike(e, s)) continue;
       if (count++ < limit)
         out << "cell (" << column << ", " << row << "): expected " << Describe(e) << ", seen "
             << Describe(s) << "\n";
