@@ -64,11 +64,13 @@ bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
 
 Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
   std::map<std::array<std::string, LookParts>, int> firstWith;
+  std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLooking;
   for (int code = 0; code < 256; ++code) {
     AppendUtf8(glyphs_[code], Cp437ToUnicode(static_cast<std::uint8_t>(code)));
     blankGlyph_[code] = glyphs_[code] == " ";
-    hidden_[code] = palette_.Of(static_cast<std::uint8_t>(code)).hidden;
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
+    hidden_[code] = look.hidden;
+    looksAs_[code] = firstLooking.try_emplace({look.parts, look.hidden}, code).first->second;
     erasedAs_[code] = Erasable(look, depth, backColorErase)
                           ? firstWith.try_emplace(look.parts, code).first->second
                           : -1;
@@ -313,7 +315,13 @@ void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string&
     int tail = BlankTail(row, video);
     for (int column = 1; column < tail; ++column) {
       int at = Offset(row, column);
-      if (!all && video[at] == before[at] && video[at + 1] == before[at + 1]) continue;
+      if (!all) {
+        if (column + 4 <= tail && std::memcmp(&video[at], &before[at], 8) == 0) {
+          column += 3;  // four cells unchanged at once
+          continue;
+        }
+        if (video[at] == before[at] && video[at + 1] == before[at + 1]) continue;
+      }
       MoveTo(row, column, video, out);
       Draw(video[at], video[at + 1], out);
     }
@@ -394,8 +402,10 @@ void Renderer::SetEraser(int as, std::string& out) {
   attr_ = as;
 }
 void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
-  out += palette_.Change(attr_, attr);
-  attr_ = attr;
+  if (attr != attr_) {
+    out += palette_.Change(attr_, attr);
+    attr_ = attr;
+  }
   out += Glyph(ch, attr);
   ++column_;
 }
@@ -433,8 +443,7 @@ bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, std
   std::size_t cost = 0;
   for (int c = column_; c < column; ++c) {
     int at = Offset(row, c);
-    if (attr_ < 0 || !(palette_.Of(video[at + 1]) == palette_.Of(static_cast<std::uint8_t>(attr_))))
-      return false;
+    if (attr_ < 0 || looksAs_[video[at + 1]] != looksAs_[attr_]) return false;
     cost += Glyph(video[at], video[at + 1]).size();
     if (cost > budget) return false;
   }

@@ -69,6 +69,7 @@ class Renderer {
   std::array<std::string, 256> glyphs_;
   std::array<bool, 256> blankGlyph_{};
   std::array<bool, 256> hidden_{};  // attributes whose cells show blank, whatever the code
+  std::array<int, 256> looksAs_{};  // the first attribute that looks the same
   // For each attribute, the attribute that stands for all whose blanks an erase leaves alike;
   // -1 when an erase cannot leave its blanks.
   std::array<int, 256> erasedAs_{};
