@@ -41,23 +41,7 @@ Cell PlainPointer(int p, int perLine) {
   return {12 + 6 * ((p - 1) % perLine), 6 + (p - 1) / perLine};
 }
 
-// An expected screen, built from a snapshot by the cells a test names.
-struct Expected {
-  VrkTest::Snapshot snap;
-  void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
-    const int at = (y - 1) * 160 + (x - 1) * 2;
-    snap.cells[at] = ch;
-    snap.cells[at + 1] = attr;
-  }
-  void Fill(int x1, int y1, int x2, int y2, std::uint8_t ch, std::uint8_t attr) {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) Put(x, y, ch, attr);
-  }
-  void Text(int x, int y, const std::string& text, std::uint8_t attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-      Put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
-  }
-};
+using VrkTest::Expected;
 
 // Every cell different: a character and attribute that change from cell to cell.
 void PatternScreen() {

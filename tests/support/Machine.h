@@ -36,6 +36,24 @@ Snapshot TakeSnapshot();
 // Describes the first difference between two snapshots, or "" when they are equal.
 std::string Difference(const Snapshot& a, const Snapshot& b);
 
+// An expected screen, built from a snapshot by the cells a test names.
+struct Expected {
+  Snapshot snap;
+  void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
+    const int at = (y - 1) * 160 + (x - 1) * 2;
+    snap.cells[at] = ch;
+    snap.cells[at + 1] = attr;
+  }
+  void Fill(int x1, int y1, int x2, int y2, std::uint8_t ch, std::uint8_t attr) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) Put(x, y, ch, attr);
+  }
+  void Text(int x, int y, const std::string& text, std::uint8_t attr) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      Put(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+  }
+};
+
 // A headless machine, powered on with the run time's console set up; tests add the units'
 // initialisations they need.
 class MachineTest : public ::testing::Test {
