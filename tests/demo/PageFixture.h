@@ -25,6 +25,7 @@ class PageTest : public ::testing::Test {
   DelayWatch io;
   void PowerOn(const Platform::MachineConfig& config = {});
   void PowerOnMono() { PowerOn({.adapter = Platform::Adapter::MDA, .videoMode = 7}); }
+  void PowerOnPalette(bool mono) { mono ? PowerOnMono() : PowerOn(); }
 
   // Fills every cell with a different character and attribute and puts a big cursor at
   // (17, 9), so that a page that gives back less than all of it is caught.

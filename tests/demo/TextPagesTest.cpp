@@ -32,10 +32,7 @@ const TextPalette MonoText{"Mono", true, 15, 15, 15, 0, 7};
 class TextPagesTest : public DemoTest::PageTest, public ::testing::WithParamInterface<TextPalette> {
  protected:
   void SetUp() override {
-    if (GetParam().mono)
-      PowerOnMono();
-    else
-      PowerOn();
+    PowerOnPalette(GetParam().mono);
     before = DrawBusyScreen();
   }
   // Runs the page to its key wait and leaves it waiting there.

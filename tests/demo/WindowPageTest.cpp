@@ -46,10 +46,7 @@ class WindowPageTest : public DemoTest::PageTest,
                        public ::testing::WithParamInterface<WindowPalette> {
  protected:
   void SetUp() override {
-    if (GetParam().mono)
-      PowerOnMono();
-    else
-      PowerOn();
+    PowerOnPalette(GetParam().mono);
     before = DrawBusyScreen();
   }
   VrkTest::Snapshot before;
