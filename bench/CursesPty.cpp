@@ -6,7 +6,7 @@
 
 #include <clocale>
 
-#include "Cp437.h"
+#include <vrk/platform/Cp437.h>
 
 namespace VrkBench {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <span>
 
-#include "Video.h"
+#include <vrk/platform/Video.h>
 
 class CursesReference {
  public:

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "DirVRK.h"
-#include "Dos.h"
-#include "FastVRK.h"
-#include "Heap.h"
-#include "KeyVRK.h"
-#include "Machine.h"
-#include "headless/Headless.h"
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
 
 namespace {
 

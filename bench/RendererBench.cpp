@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include <vrk/platform/Video.h>
+
 #include "CursesReference.h"
-#include "Video.h"
-#include "terminal/Renderer.h"
+#include "platform/terminal/Renderer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "FastVRK.h"
-#include "Machine.h"
-#include "Video.h"
-#include "WinVRK.h"
-#include "headless/Headless.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/Video.h>
+#include <vrk/platform/headless/Headless.h>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "CursesPty.h"
 #include "PtyDrain.h"
 #include "TourFrames.h"
-#include "terminal/Renderer.h"
+#include "platform/terminal/Renderer.h"
 
 namespace {
 

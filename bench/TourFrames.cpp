@@ -1,8 +1,9 @@
 #include "TourFrames.h"
 
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "Demo.h"
-#include "Machine.h"
-#include "headless/Headless.h"
 
 namespace VrkBench {
 

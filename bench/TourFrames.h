@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Video.h"
+#include <vrk/platform/Video.h>
 
 namespace VrkBench {
 

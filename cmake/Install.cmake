@@ -1,49 +1,32 @@
-# Installation: the public headers under include/vrk (their relative layout kept, so their own
-# includes work), the static libraries, the programs with their man pages, a CMake package
+# Installation: the public headers under include/vrk (installed by vrk_public_headers), the
+# libraries, the programs with their man pages, a CMake package
 # (find_package(VRK CONFIG REQUIRED) gives VRK::FastVRK ... VRK::platform and VRK::VRK) and a
 # pkg-config file vrk.pc.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(VRK_UNITS FastVRK KeyVRK WinVRK MenuVRK PullVRK IOVRK DirVRK)
-set(VRK_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/vrk)
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
-
-# "libplatform.a" would clash in a system library directory; the target keeps its name.
-set_target_properties(platform PROPERTIES OUTPUT_NAME vrkplatform EXPORT_NAME platform)
 
 # The platform library links terminfo by the path found here. Installed, it names an imported
 # target that the package's config file finds again on the user's machine.
 get_filename_component(VRK_TINFO_NAME ${TINFO_LIBRARY} NAME_WE)
 string(REGEX REPLACE "^lib" "" VRK_TINFO_NAME ${VRK_TINFO_NAME})
-get_target_property(vrk_platform_links platform INTERFACE_LINK_LIBRARIES)
+get_target_property(vrk_platform_links vrk_platform INTERFACE_LINK_LIBRARIES)
 set(vrk_tinfo_link "$<BUILD_INTERFACE:${TINFO_LIBRARY}>$<INSTALL_INTERFACE:VRK::tinfo>")
 list(TRANSFORM vrk_platform_links REPLACE "^${TINFO_LIBRARY}$" "${vrk_tinfo_link}")
 list(TRANSFORM vrk_platform_links REPLACE "^\\$<LINK_ONLY:${TINFO_LIBRARY}>$"
      "$<LINK_ONLY:${vrk_tinfo_link}>")
-set_target_properties(platform PROPERTIES INTERFACE_LINK_LIBRARIES "${vrk_platform_links}")
+set_target_properties(vrk_platform PROPERTIES INTERFACE_LINK_LIBRARIES "${vrk_platform_links}")
 
 # Everything at once, under the same names in the build tree as in the package.
 add_library(vrk_all INTERFACE)
-target_link_libraries(vrk_all INTERFACE ${VRK_UNITS} platform)
+list(TRANSFORM VRK_UNITS PREPEND vrk_ OUTPUT_VARIABLE VRK_UNIT_TARGETS)
+target_link_libraries(vrk_all INTERFACE ${VRK_UNIT_TARGETS} vrk_platform)
 set_target_properties(vrk_all PROPERTIES EXPORT_NAME VRK)
 add_library(VRK::VRK ALIAS vrk_all)
-add_library(VRK::platform ALIAS platform)
-foreach(unit ${VRK_UNITS})
-  add_library(VRK::${unit} ALIAS ${unit})
-endforeach()
 
-install(TARGETS platform ${VRK_UNITS} vrk_all EXPORT VRKTargets
+install(TARGETS vrk_platform ${VRK_UNIT_TARGETS} vrk_all EXPORT VRKTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES fast/FastVRK.h key/KeyVRK.h win/WinVRK.h menu/MenuVRK.h pull/PullVRK.h
-              io/IOVRK.h dir/DirVRK.h
-              platform/Platform.h platform/Console.h platform/Heap.h platform/Keyboard.h
-              platform/Machine.h platform/Mouse.h platform/Registers.h platform/Video.h
-              platform/Screen.h platform/Cp437.h platform/Palette.h platform/Dos.h
-        DESTINATION ${VRK_INCLUDE_DIR})
-install(FILES platform/headless/Headless.h DESTINATION ${VRK_INCLUDE_DIR}/headless)
-install(FILES platform/terminal/Terminal.h DESTINATION ${VRK_INCLUDE_DIR}/terminal)
-
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})

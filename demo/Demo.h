@@ -1,7 +1,7 @@
 // The demonstration program: start-up, title page, main menu and its pages.
 #pragma once
 
-#include "MenuVRK.h"
+#include <vrk/MenuVRK.h>
 
 namespace Demo {
 

@@ -1,14 +1,15 @@
 // Main-menu pick 6: the directory dialog under an explanation box, and the file it returns.
 #include <string>
 
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "DirVRK.h"
-#include "Dos.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

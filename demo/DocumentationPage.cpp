@@ -1,9 +1,10 @@
 // Main-menu pick 7: how to print the manual, in one window.
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

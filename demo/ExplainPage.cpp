@@ -1,9 +1,10 @@
 // Main-menu pick 1: what the toolkit is, what it is for and who it is for.
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,11 +1,12 @@
 // Main-menu pick 5: what the input-form unit is for, over an inventory form to try it on.
 #include "InputFormPage.h"
 
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
 #include "PageText.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

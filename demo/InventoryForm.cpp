@@ -1,12 +1,13 @@
 // The inventory form of the input-form page and its help window on F1.
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "IOVRK.h"
 #include "InputFormPage.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,8 +1,9 @@
 // The main menu's record and the way out of the demo.
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

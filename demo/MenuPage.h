@@ -1,7 +1,7 @@
 // The parts of the menu demonstration page (main-menu pick 4).
 #pragma once
 
-#include "PullVRK.h"
+#include <vrk/PullVRK.h>
 
 namespace Demo {
 

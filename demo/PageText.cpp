@@ -1,6 +1,6 @@
 #include "PageText.h"
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
 
 namespace Demo {
 

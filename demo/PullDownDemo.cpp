@@ -2,11 +2,12 @@
 // choice reported under it.
 #include <string>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "MenuPage.h"
-#include "Platform.h"
-#include "PullVRK.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

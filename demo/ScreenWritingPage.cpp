@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,12 +1,13 @@
 // The program body: start-up in its fixed order, the title page and the main loop.
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "DirVRK.h"
-#include "FastVRK.h"
-#include "IOVRK.h"
-#include "KeyVRK.h"
-#include "Platform.h"
-#include "PullVRK.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

@@ -1,8 +1,9 @@
 // Main-menu pick 8: one line on each unit of the toolkit.
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

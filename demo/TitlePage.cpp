@@ -2,11 +2,12 @@
 // behind the main menu for the rest of the run.
 #include <string>
 
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

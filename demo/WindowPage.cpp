@@ -1,11 +1,12 @@
 // Main-menu pick 3: three overlapping windows come and go, then the saved menu screen slides
 // back three times.
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageText.h"
-#include "Platform.h"
-#include "WinVRK.h"
 
 namespace Demo {
 

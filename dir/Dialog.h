@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "DirVRK.h"
+#include <vrk/DirVRK.h>
 
 namespace DirVRK {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
 
 namespace DirVRK {
 

@@ -1,8 +1,9 @@
 // The dialog's flow: enter the directory, take the entry records, show page 1 and read keys
 // until a file is picked or the user escapes.
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Heap.h>
+
 #include "Dialog.h"
-#include "Heap.h"
-#include "KeyVRK.h"
 
 namespace DirVRK {
 

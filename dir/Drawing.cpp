@@ -3,8 +3,9 @@
 // border.
 #include <algorithm>
 
+#include <vrk/FastVRK.h>
+
 #include "Dialog.h"
-#include "FastVRK.h"
 
 namespace DirVRK {
 

@@ -1,7 +1,7 @@
 // How the selection moves over the grid: the arrow keys wrap round, the mouse stops at the
 // edges.
-#include "DirVRK.h"
-#include "KeyVRK.h"
+#include <vrk/DirVRK.h>
+#include <vrk/KeyVRK.h>
 
 namespace DirVRK {
 

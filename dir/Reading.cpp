@@ -1,5 +1,5 @@
 // Entering a directory and reading it page by page through the DOS directory search.
-#include "DirVRK.h"
+#include <vrk/DirVRK.h>
 
 namespace DirVRK {
 

@@ -1,9 +1,9 @@
 // The unit's settings, their defaults, and the corrections that make the box fit the screen.
 #include <algorithm>
 
-#include "DirVRK.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
 
 namespace DirVRK {
 

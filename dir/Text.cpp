@@ -1,7 +1,7 @@
 // Fitting names into cells, and the texts of the details line.
 #include <algorithm>
 
-#include "DirVRK.h"
+#include <vrk/DirVRK.h>
 
 namespace DirVRK {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
 
 namespace FastVRK {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "FastVRK.h"
-#include "Video.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Video.h>
 
 namespace FastVRK {
 

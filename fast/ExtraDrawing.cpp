@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Console.h"
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Console.h>
 
 namespace FastVRK {
 

@@ -1,6 +1,6 @@
 // Finding the display: BIOS mode, adapter class and whether writes must avoid snow.
-#include "FastVRK.h"
-#include "Video.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Video.h>
 
 namespace FastVRK {
 

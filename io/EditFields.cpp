@@ -1,9 +1,10 @@
 // The editing loop: keys act on the current field's text in the caller's variable, move the
 // cursor within it and move between fields along their exit links.
-#include "Console.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "FormInternal.h"
-#include "KeyVRK.h"
-#include "WinVRK.h"
 
 namespace IOVRK {
 

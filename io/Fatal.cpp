@@ -1,6 +1,7 @@
 // The unit's fatal report: a wrong set-up call ends the program after its message.
-#include "Console.h"
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "FormInternal.h"
 
 namespace IOVRK {

@@ -1,8 +1,9 @@
 // The field table on the heap budget and the set-up calls that fill and free it.
 #include <algorithm>
 
+#include <vrk/platform/Heap.h>
+
 #include "FormInternal.h"
-#include "Heap.h"
 
 namespace IOVRK {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "IOVRK.h"
+#include <vrk/IOVRK.h>
 
 namespace IOVRK {
 

@@ -1,5 +1,6 @@
 // The unit's state and settings, and its initialisation.
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+
 #include "FormInternal.h"
 
 namespace IOVRK {

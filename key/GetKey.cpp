@@ -1,6 +1,6 @@
 // GetKey: the keyboard and the mouse as one stream of key codes, and DelayKey.
-#include "Console.h"
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Console.h>
 
 namespace KeyVRK {
 

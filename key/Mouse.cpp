@@ -1,7 +1,6 @@
 // The mouse driver calls (interrupt 33h) and the unit's initialisation.
-#include "Mouse.h"
-
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Mouse.h>
 
 namespace KeyVRK {
 

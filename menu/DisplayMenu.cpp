@@ -1,8 +1,9 @@
 // DisplayMenu: validate a private copy of the record, draw it, run the key loop and, when
 // asked, take the menu off the screen again.
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "MenuParts.h"
-#include "WinVRK.h"
 
 namespace MenuVRK {
 

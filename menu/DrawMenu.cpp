@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "MenuParts.h"
-#include "WinVRK.h"
 
 namespace MenuVRK {
 

@@ -1,6 +1,7 @@
 // The menu's key loop: cursor keys wrap at the ends, mouse movement stops there, Enter and
 // the left button choose, prefix keys choose at once.
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+
 #include "MenuParts.h"
 
 namespace MenuVRK {

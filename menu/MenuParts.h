@@ -1,7 +1,7 @@
 // The parts DisplayMenu is made of, shared by its source files.
 #pragma once
 
-#include "MenuVRK.h"
+#include <vrk/MenuVRK.h>
 
 namespace MenuVRK {
 

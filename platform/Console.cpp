@@ -1,9 +1,9 @@
-#include "Console.h"
-
 #include <algorithm>
 
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Registers.h>
+
 #include "MachineState.h"
-#include "Registers.h"
 
 namespace Platform {
 

@@ -1,7 +1,7 @@
-#include "Cp437.h"
-
 #include <array>
 #include <unordered_map>
+
+#include <vrk/platform/Cp437.h>
 
 namespace Platform {
 

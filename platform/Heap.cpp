@@ -1,6 +1,6 @@
-#include "Heap.h"
-
 #include <cstring>
+
+#include <vrk/platform/Heap.h>
 
 #include "MachineState.h"
 

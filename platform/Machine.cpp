@@ -1,6 +1,6 @@
-#include "Machine.h"
-
 #include <stdexcept>
+
+#include <vrk/platform/Machine.h>
 
 #include "MachineState.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Keyboard.h"
-#include "Machine.h"
-#include "Video.h"
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/Video.h>
 
 namespace Platform {
 

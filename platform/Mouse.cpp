@@ -1,6 +1,6 @@
-#include "Mouse.h"
-
 #include <algorithm>
+
+#include <vrk/platform/Mouse.h>
 
 #include "MachineState.h"
 

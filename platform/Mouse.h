@@ -1,7 +1,7 @@
 // The mouse driver (interrupt 33h) over a virtual pointer in pixels, 8 to a text cell.
 #pragma once
 
-#include "Registers.h"
+#include <vrk/platform/Registers.h>
 
 namespace Platform {
 

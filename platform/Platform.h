@@ -1,10 +1,10 @@
 // Everything the units use of the emulated PC.
 #pragma once
 
-#include "Console.h"
-#include "Heap.h"
-#include "Keyboard.h"
-#include "Machine.h"
-#include "Mouse.h"
-#include "Registers.h"
-#include "Video.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/Mouse.h>
+#include <vrk/platform/Registers.h>
+#include <vrk/platform/Video.h>

@@ -1,6 +1,6 @@
-#include "Screen.h"
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Screen.h>
 
-#include "Cp437.h"
 #include "MachineState.h"
 
 namespace Platform {

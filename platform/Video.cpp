@@ -1,4 +1,4 @@
-#include "Video.h"
+#include <vrk/platform/Video.h>
 
 #include "MachineState.h"
 

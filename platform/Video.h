@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "Registers.h"
+#include <vrk/platform/Registers.h>
 
 namespace Platform {
 

@@ -1,8 +1,8 @@
 // Parsing and checking of pull-down menu definitions, hot letters and the fatal errors.
 #include <algorithm>
 
-#include "Console.h"
-#include "PullVRK.h"
+#include <vrk/PullVRK.h>
+#include <vrk/platform/Console.h>
 
 namespace PullVRK {
 

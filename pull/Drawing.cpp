@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <string>
 
-#include "Console.h"
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "Session.h"
-#include "WinVRK.h"
 
 namespace PullVRK::Detail {
 

@@ -1,5 +1,6 @@
 // What each key does on the bar and with a sub-menu pulled down.
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+
 #include "Session.h"
 
 namespace PullVRK::Detail {

@@ -1,7 +1,8 @@
 // PullMenu: one call from the parsed definition to the choice, and the slot it borrows.
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "Session.h"
-#include "WinVRK.h"
 
 namespace PullVRK {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "PullVRK.h"
+#include <vrk/PullVRK.h>
 
 namespace PullVRK::Detail {
 

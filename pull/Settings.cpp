@@ -1,7 +1,7 @@
 // The unit's settings and its initialisation.
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "PullVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/PullVRK.h>
 
 namespace PullVRK {
 

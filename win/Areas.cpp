@@ -1,7 +1,8 @@
 // Attribute painting, fills, and the rectangle copies that windows and forms use.
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

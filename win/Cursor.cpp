@@ -1,8 +1,9 @@
 // The hardware cursor through the video BIOS, on the active display page.
-#include "FastVRK.h"
-#include "Video.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Video.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

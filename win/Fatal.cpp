@@ -1,8 +1,8 @@
 // The unit's fatal errors: a numbered line on the console, a pause to read it, the end.
 #include <string>
 
-#include "Console.h"
-#include "WinVRK.h"
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
 
 namespace WinVRK {
 

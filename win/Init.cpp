@@ -1,5 +1,6 @@
+#include <vrk/WinVRK.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FastVRK.h"
-#include "Video.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Video.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

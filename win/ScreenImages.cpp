@@ -3,11 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "Console.h"
-#include "Heap.h"
-#include "Video.h"
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Video.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

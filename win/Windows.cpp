@@ -3,10 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "FastVRK.h"
-#include "Heap.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Heap.h>
+
 #include "WinInternal.h"
-#include "WinVRK.h"
 
 namespace WinVRK {
 

@@ -1,9 +1,9 @@
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "MenuVRK.h"
-#include "Platform.h"
-#include "WinVRK.h"
-#include "terminal/Terminal.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/MenuVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+#include <vrk/platform/terminal/Terminal.h>
 
 int main() {
   return Platform::RunOnTerminal([] {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "FastVRK.h"
-#include "IOVRK.h"
-#include "KeyVRK.h"
-#include "MenuVRK.h"
-#include "Platform.h"
-#include "WinVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/MenuVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
 
 namespace {
 

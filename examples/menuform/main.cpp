@@ -1,5 +1,6 @@
+#include <vrk/platform/terminal/Terminal.h>
+
 #include "MenuForm.h"
-#include "terminal/Terminal.h"
 
 int main() {
   return Platform::RunOnTerminal(MenuFormExample);

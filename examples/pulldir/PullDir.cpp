@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "DirVRK.h"
-#include "Dos.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "Platform.h"
-#include "PullVRK.h"
-#include "WinVRK.h"
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/Platform.h>
 
 namespace {
 

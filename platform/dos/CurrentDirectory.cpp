@@ -3,11 +3,12 @@
 #include <climits>
 #include <optional>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
+#include "../MachineState.h"
 #include "DosNames.h"
 #include "DosPath.h"
 #include "HostDirectory.h"
-#include "MachineState.h"
 
 namespace Platform {
 

@@ -1,11 +1,12 @@
 #include <optional>
 #include <vector>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
+#include "../MachineState.h"
 #include "DosPath.h"
 #include "DosWildcard.h"
 #include "HostDirectory.h"
-#include "MachineState.h"
 
 namespace Platform {
 

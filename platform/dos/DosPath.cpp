@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
 #include "DosNames.h"
 #include "HostDirectory.h"
 

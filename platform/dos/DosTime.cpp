@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
 #include "HostDirectory.h"
 
 namespace Platform {

@@ -10,7 +10,8 @@
 #include <climits>
 #include <cstring>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
 #include "DosNames.h"
 
 namespace Platform {

@@ -1,9 +1,8 @@
-#include "Headless.h"
-
 #include <algorithm>
 
-#include "../Keyboard.h"
-#include "../Mouse.h"
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Mouse.h>
+#include <vrk/platform/headless/Headless.h>
 
 namespace Platform {
 

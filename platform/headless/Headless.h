@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../Keyboard.h"
-#include "../Machine.h"
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Machine.h>
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "../Keyboard.h"
+#include <vrk/platform/Keyboard.h>
 
 namespace Platform::TerminalInput {
 

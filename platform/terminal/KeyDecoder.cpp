@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "../Cp437.h"
-#include "../Video.h"
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Video.h>
+
 #include "BiosKeys.h"
 
 namespace Platform::TerminalInput {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../Keyboard.h"
+#include <vrk/platform/Keyboard.h>
 
 namespace Platform::TerminalInput {
 

@@ -1,6 +1,6 @@
 #include "Palette.h"
 
-#include "../Palette.h"
+#include <vrk/platform/Palette.h>
 
 namespace Platform::TerminalOutput {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "../Cp437.h"
+#include <vrk/platform/Cp437.h>
 
 namespace Platform::TerminalOutput {
 

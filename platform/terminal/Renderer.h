@@ -7,7 +7,8 @@
 #include <span>
 #include <string>
 
-#include "../Video.h"
+#include <vrk/platform/Video.h>
+
 #include "Palette.h"
 
 namespace Platform::TerminalOutput {

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "../Keyboard.h"
+#include <vrk/platform/Keyboard.h>
+
 #include "Palette.h"
 
 namespace Platform::TerminalSetup {

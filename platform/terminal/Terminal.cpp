@@ -1,5 +1,3 @@
-#include "Terminal.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,8 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "../Console.h"
-#include "../Cp437.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/terminal/Terminal.h>
+
 #include "KeyDecoder.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"

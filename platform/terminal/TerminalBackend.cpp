@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "../Keyboard.h"
-#include "../Mouse.h"
-#include "../Video.h"
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Mouse.h>
+#include <vrk/platform/Video.h>
 
 namespace Platform::TerminalSetup {
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../Machine.h"
+#include <vrk/platform/Machine.h>
+
 #include "KeyDecoder.h"
 #include "Renderer.h"
 #include "TtySession.h"

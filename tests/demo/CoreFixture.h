@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "Demo.h"
-#include "Machine.h"
-#include "Screen.h"
-#include "Video.h"
+#include "HeadlessFixture.h"
 
 namespace DemoCore {
 

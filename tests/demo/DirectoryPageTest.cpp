@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/Heap.h>
+
 #include "../dir/DirFixture.h"
 #include "Demo.h"
-#include "DirVRK.h"
-#include "Dos.h"
-#include "FastVRK.h"
-#include "Heap.h"
 #include "PageFixture.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "Console.h"
+#include <vrk/IOVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "Demo.h"
-#include "IOVRK.h"
 #include "PageFixture.h"
-#include "Screen.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The main menu's record, choosing from it, and the way out through Quit.
 #include <gtest/gtest.h>
 
-#include "Console.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "CoreFixture.h"
-#include "FastVRK.h"
 
 namespace {
 

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <vrk/KeyVRK.h>
+#include <vrk/MenuVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "Demo.h"
-#include "KeyVRK.h"
-#include "Keyboard.h"
 #include "MenuPage.h"
-#include "MenuVRK.h"
 #include "PageFixture.h"
-#include "PullVRK.h"
-#include "Screen.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace {
 

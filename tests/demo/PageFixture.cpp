@@ -1,10 +1,11 @@
 #include "PageFixture.h"
 
-#include "Console.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Screen.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "Screen.h"
-#include "WinVRK.h"
 
 namespace DemoTest {
 

@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "Machine.h"
-#include "headless/Headless.h"
+#include <vrk/platform/headless/Headless.h>
+
+#include "HeadlessFixture.h"
 
 namespace DemoTest {
 

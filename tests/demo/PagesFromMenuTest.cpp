@@ -1,9 +1,10 @@
 // The pages run from the real main menu over the title page's backdrop.
 #include <vector>
 
+#include <vrk/WinVRK.h>
+
 #include "Demo.h"
 #include "PageFixture.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include <string>
 #include <vector>
 
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
 #include "PageFixture.h"
-#include "Screen.h"
 #include "ScreenWritingPage.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The title page: its screen cell for cell, and the backdrop after any key or mouse event.
 #include <gtest/gtest.h>
 
-#include "Console.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "CoreFixture.h"
-#include "KeyVRK.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <vector>
 
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "Demo.h"
-#include "FastVRK.h"
 #include "PageFixture.h"
-#include "Screen.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Screen.h>
+
 #include "DirFixture.h"
-#include "DirVRK.h"
-#include "FastVRK.h"
-#include "Heap.h"
-#include "Screen.h"
 
 namespace {
 

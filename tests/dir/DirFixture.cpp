@@ -9,12 +9,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "DirVRK.h"
-#include "Dos.h"
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "Screen.h"
-#include "Video.h"
+#include <vrk/DirVRK.h>
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
 
 namespace DirTest {
 

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "Machine.h"
+#include "HeadlessFixture.h"
 
 namespace DirTest {
 

@@ -1,8 +1,8 @@
 // How the arrow keys and the mouse move the selection over a grid of 4 columns.
 #include <gtest/gtest.h>
 
-#include "DirVRK.h"
-#include "KeyVRK.h"
+#include <vrk/DirVRK.h>
+#include <vrk/KeyVRK.h>
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <vrk/DirVRK.h>
+#include <vrk/platform/Dos.h>
+
 #include "DirFixture.h"
-#include "DirVRK.h"
-#include "Dos.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The defaults of the settings and the corrections that make the box fit.
+#include <vrk/DirVRK.h>
+#include <vrk/KeyVRK.h>
+
 #include "DirFixture.h"
-#include "DirVRK.h"
-#include "KeyVRK.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The text routines: fitting names into cells, the details of a file and the parent path.
 #include <gtest/gtest.h>
 
-#include "DirVRK.h"
+#include <vrk/DirVRK.h>
 
 namespace {
 

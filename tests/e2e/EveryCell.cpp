@@ -1,7 +1,7 @@
 #include "EveryCell.h"
 
-#include "Console.h"
-#include "Video.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Video.h>
 
 namespace VrkE2e {
 

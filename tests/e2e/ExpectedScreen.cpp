@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "Cp437.h"
-#include "Palette.h"
-#include "Video.h"
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Palette.h>
+#include <vrk/platform/Video.h>
 
 namespace VrkE2e {
 

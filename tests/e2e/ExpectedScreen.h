@@ -2,7 +2,7 @@
 // in the PC palette, or in bold, underline, blink and reverse on a monochrome display.
 #pragma once
 
-#include "Machine.h"
+#include "HeadlessFixture.h"
 #include "TerminalCells.h"
 
 namespace VrkE2e {

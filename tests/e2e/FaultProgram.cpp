@@ -1,13 +1,13 @@
 // Ends in a unit's fatal error on the terminal, chosen by the argument: win, pull or io.
 #include <string>
 
-#include "FastVRK.h"
-#include "IOVRK.h"
-#include "KeyVRK.h"
-#include "Platform.h"
-#include "PullVRK.h"
-#include "WinVRK.h"
-#include "terminal/Terminal.h"
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+#include <vrk/platform/terminal/Terminal.h>
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";

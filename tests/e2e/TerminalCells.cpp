@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "Cp437.h"
+#include <vrk/platform/Cp437.h>
 
 namespace VrkE2e {
 

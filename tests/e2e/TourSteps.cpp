@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "terminal/TerminalBackend.h"
+#include "platform/terminal/TerminalBackend.h"
 
 namespace VrkE2e {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Keyboard.h"
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "Tmux.h"
-#include "headless/Headless.h"
 
 namespace VrkE2e {
 

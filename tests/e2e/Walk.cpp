@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "headless/Headless.h"
+#include <vrk/platform/headless/Headless.h>
 
 namespace VrkE2e {
 

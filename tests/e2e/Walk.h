@@ -8,7 +8,7 @@
 
 #include "Demo.h"
 #include "ExpectedScreen.h"
-#include "Machine.h"
+#include "HeadlessFixture.h"
 #include "Tmux.h"
 #include "TourSteps.h"
 

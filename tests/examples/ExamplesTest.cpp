@@ -8,12 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "Console.h"
-#include "Dos.h"
-#include "Machine.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Dos.h>
+#include <vrk/platform/headless/Headless.h>
+
+#include "HeadlessFixture.h"
 #include "MenuForm.h"
 #include "PullDir.h"
-#include "headless/Headless.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Boxes, filled boxes, horizontal lines and cleared areas.
 #include <string>
 
-#include "FastVRK.h"
-#include "Machine.h"
+#include <vrk/FastVRK.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

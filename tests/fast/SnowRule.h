@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Video.h"
+#include <vrk/platform/Video.h>
 
 namespace VrkTest {
 

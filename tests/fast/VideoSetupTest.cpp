@@ -1,10 +1,11 @@
 // Adapter detection, the colour/monochrome flag and the snow rule on a CGA.
 #include <string>
 
-#include "FastVRK.h"
-#include "Machine.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Video.h>
+
+#include "HeadlessFixture.h"
 #include "SnowRule.h"
-#include "Video.h"
 
 namespace {
 

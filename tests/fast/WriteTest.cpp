@@ -2,9 +2,10 @@
 #include <climits>
 #include <string>
 
-#include "FastVRK.h"
-#include "Machine.h"
-#include "Video.h"
+#include <vrk/FastVRK.h>
+#include <vrk/platform/Video.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

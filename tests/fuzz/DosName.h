@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "dos/DosNames.h"
+#include "platform/dos/DosNames.h"
 
 namespace VrkFuzz {
 

@@ -10,10 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
+
 #include "DosName.h"
 #include "FuzzMachine.h"
-#include "dos/DosPath.h"
+#include "platform/dos/DosPath.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Video.h>
+
 #include "FuzzMachine.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace {
 

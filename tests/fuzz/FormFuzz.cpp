@@ -5,12 +5,13 @@
 #include <array>
 #include <string>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Heap.h>
+
 #include "FuzzMachine.h"
-#include "Heap.h"
-#include "IOVRK.h"
-#include "KeyVRK.h"
-#include "WinVRK.h"
 
 namespace {
 

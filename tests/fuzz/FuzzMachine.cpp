@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Console.h"
-#include "Video.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Video.h>
 
 namespace VrkFuzz {
 

@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "FuzzInput.h"
-#include "Machine.h"
-#include "headless/Headless.h"
 
 namespace VrkFuzz {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzMachine.h"
-#include "terminal/KeyDecoder.h"
+#include "platform/terminal/KeyDecoder.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 // it gives back the screen, the cursor and the memory it took.
 #include <string>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/MenuVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Heap.h>
+
 #include "FuzzMachine.h"
-#include "Heap.h"
-#include "KeyVRK.h"
-#include "MenuVRK.h"
-#include "WinVRK.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 // screen and the memory it took when PullRestore asks for it.
 #include <string>
 
-#include "FastVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/PullVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Heap.h>
+
 #include "FuzzMachine.h"
-#include "Heap.h"
-#include "KeyVRK.h"
-#include "PullVRK.h"
-#include "WinVRK.h"
 
 namespace {
 

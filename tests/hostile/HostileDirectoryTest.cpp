@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <vrk/DirVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Screen.h>
+
 #include "DirFixture.h"
-#include "DirVRK.h"
-#include "KeyVRK.h"
-#include "Screen.h"
-#include "dos/DosNames.h"
+#include "platform/dos/DosNames.h"
 
 namespace {
 

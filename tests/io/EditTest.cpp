@@ -1,8 +1,9 @@
 // Editing one field: overwrite and insert, the cursor keys, Backspace, Del, Alt-D and Alt-E.
 #include <string>
 
+#include <vrk/platform/Screen.h>
+
 #include "FormFixture.h"
-#include "Screen.h"
 
 namespace {
 

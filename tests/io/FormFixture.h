@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "FastVRK.h"
-#include "IOVRK.h"
-#include "KeyVRK.h"
-#include "Machine.h"
-#include "Video.h"
-#include "WinVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/IOVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Video.h>
+
+#include "HeadlessFixture.h"
 
 namespace IOTest {
 

@@ -1,8 +1,9 @@
 // Formats: what each format character accepts, and the image a field shows.
 #include <string>
 
+#include <vrk/platform/Screen.h>
+
 #include "FormFixture.h"
-#include "Screen.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "FormFixture.h"
-#include "Screen.h"
-#include "headless/Headless.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // fields and messages that would run past column 80, and editing without a form.
 #include <string>
 
+#include <vrk/platform/Screen.h>
+
 #include "FormFixture.h"
-#include "Screen.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Console.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Screen.h>
+
 #include "FormFixture.h"
-#include "Heap.h"
-#include "Keyboard.h"
-#include "Screen.h"
 
 namespace {
 

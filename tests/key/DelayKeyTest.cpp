@@ -1,9 +1,10 @@
 // DelayKey: steps of 100 ms that a key ends.
 #include <vector>
 
-#include "KeyVRK.h"
-#include "Keyboard.h"
-#include "Machine.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Keyboard.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "KeyVRK.h"
-#include "Machine.h"
+#include <vrk/KeyVRK.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include <functional>
 #include <string>
 
-#include "KeyVRK.h"
-#include "Machine.h"
-#include "Mouse.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Mouse.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

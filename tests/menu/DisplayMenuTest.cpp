@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "MenuFixture.h"
-#include "Screen.h"
-#include "Video.h"
 
 namespace {
 

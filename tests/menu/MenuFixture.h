@@ -5,11 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "Machine.h"
-#include "MenuVRK.h"
-#include "WinVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/MenuVRK.h>
+#include <vrk/WinVRK.h>
+
+#include "HeadlessFixture.h"
 
 namespace MenuTest {
 

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include <vrk/MenuVRK.h>
+
 #include "MenuFixture.h"
-#include "MenuVRK.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <random>
 #include <string>
 
-#include "Console.h"
+#include <vrk/MenuVRK.h>
+#include <vrk/platform/Console.h>
+
 #include "Demo.h"
-#include "Machine.h"
-#include "MenuVRK.h"
+#include "HeadlessFixture.h"
 
 namespace {
 

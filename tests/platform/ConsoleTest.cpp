@@ -1,8 +1,9 @@
 // The console run time: text output with control characters and scrolling, colours, keys.
-#include "Console.h"
-#include "Keyboard.h"
-#include "Machine.h"
-#include "Video.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Video.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

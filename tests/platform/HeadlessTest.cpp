@@ -1,7 +1,8 @@
 // The headless back end: script order, virtual time, the input-wait hook and its end.
-#include "Console.h"
-#include "Machine.h"
-#include "Mouse.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Mouse.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The heap budget: charges, refunds and the out-of-memory answer.
-#include "Heap.h"
-#include "Machine.h"
+#include <vrk/platform/Heap.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

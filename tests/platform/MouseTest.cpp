@@ -1,6 +1,7 @@
 // The mouse driver over its virtual pointer.
-#include "Machine.h"
-#include "Mouse.h"
+#include <vrk/platform/Mouse.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

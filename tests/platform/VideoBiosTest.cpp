@@ -1,6 +1,7 @@
 // The video BIOS answers as the configured adapter; the status port never stalls a poll.
-#include "Machine.h"
-#include "Video.h"
+#include <vrk/platform/Video.h>
+
+#include "HeadlessFixture.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Console.h"
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Screen.h>
+
 #include "PullFixture.h"
-#include "Screen.h"
-#include "WinVRK.h"
 
 namespace PullTest {
 namespace {

@@ -4,11 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "PullFixture.h"
-#include "Screen.h"
-#include "Video.h"
-#include "WinVRK.h"
 
 namespace PullTest {
 namespace {

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "PullFixture.h"
-#include "Screen.h"
-#include "Video.h"
 
 namespace PullTest {
 namespace {

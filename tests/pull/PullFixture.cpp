@@ -1,10 +1,10 @@
 #include "PullFixture.h"
 
-#include "FastVRK.h"
-#include "KeyVRK.h"
-#include "Platform.h"
-#include "Screen.h"
-#include "WinVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/KeyVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Platform.h>
+#include <vrk/platform/Screen.h>
 
 namespace PullTest {
 

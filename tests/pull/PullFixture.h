@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Machine.h"
-#include "PullVRK.h"
+#include <vrk/PullVRK.h>
+
+#include "HeadlessFixture.h"
 
 namespace PullTest {
 

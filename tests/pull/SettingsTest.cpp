@@ -1,7 +1,8 @@
 // The unit's initialisation: default settings with the colours of the adapter.
 #include <gtest/gtest.h>
 
-#include "KeyVRK.h"
+#include <vrk/KeyVRK.h>
+
 #include "PullFixture.h"
 
 namespace PullTest {

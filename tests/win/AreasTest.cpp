@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Video.h"
+#include <vrk/platform/Video.h>
+
 #include "WinFixture.h"
 
 namespace {

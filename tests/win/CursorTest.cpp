@@ -1,7 +1,8 @@
 // The cursor: place, read and shapes in both palettes.
 #include <climits>
 
-#include "Video.h"
+#include <vrk/platform/Video.h>
+
 #include "WinFixture.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // Screen images: slots, whole and part restores, slot errors and the heap they use.
 #include <string>
 
-#include "Heap.h"
-#include "Video.h"
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Video.h>
+
 #include "WinFixture.h"
 
 namespace {

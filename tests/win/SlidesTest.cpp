@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Video.h>
+
 #include "../fast/SnowRule.h"
-#include "Console.h"
-#include "FastVRK.h"
-#include "Machine.h"
-#include "Video.h"
-#include "WinVRK.h"
+#include "HeadlessFixture.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "Console.h"
-#include "FastVRK.h"
-#include "Machine.h"
-#include "WinVRK.h"
+#include <vrk/FastVRK.h>
+#include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+
+#include "HeadlessFixture.h"
 
 namespace VrkTest {
 

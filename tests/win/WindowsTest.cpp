@@ -1,6 +1,7 @@
 // The window stack: what a window saves and puts back, its limits and its memory.
-#include "Heap.h"
-#include "Video.h"
+#include <vrk/platform/Heap.h>
+#include <vrk/platform/Video.h>
+
 #include "WinFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <map>
 
-#include "terminal/BiosKeys.h"
+#include "platform/terminal/BiosKeys.h"
 
 namespace VrkPlay {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/Headless.h"
+#include <vrk/platform/headless/Headless.h>
 
 namespace VrkPlay {
 

@@ -9,12 +9,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Cp437.h"
-#include "Machine.h"
-#include "Palette.h"
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/Palette.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/Video.h>
+
 #include "PsfFont.h"
-#include "Screen.h"
-#include "Video.h"
 
 namespace VrkPlay {
 

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "EventScript.h"
-#include "Machine.h"
 #include "Programs.h"
 #include "PsfFont.h"
 #include "Screenshot.h"
-#include "headless/Headless.h"
 
 namespace {
 

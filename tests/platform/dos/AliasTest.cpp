@@ -6,7 +6,7 @@
 #include <set>
 
 #include "DosTree.h"
-#include "dos/DosNames.h"
+#include "platform/dos/DosNames.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Dos.h"
+#include <vrk/platform/Dos.h>
 
 namespace DosTest {
 

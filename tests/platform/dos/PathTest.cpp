@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "DosTree.h"
-#include "Machine.h"  // the headless fixtures
+#include "HeadlessFixture.h"  // the headless fixtures
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DosTree.h"
-#include "dos/DosWildcard.h"
+#include "platform/dos/DosWildcard.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/KeyDecoder.h"
+#include "platform/terminal/KeyDecoder.h"
 
 namespace Platform {
 bool operator==(KeyStroke a, KeyStroke b) {

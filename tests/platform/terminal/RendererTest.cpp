@@ -7,11 +7,12 @@
 #include <sstream>
 #include <vector>
 
-#include "Cp437.h"
+#include <vrk/platform/Cp437.h>
+
 #include "VtScreen.h"
-#include "terminal/Palette.h"
-#include "terminal/Renderer.h"
-#include "terminal/TermInfo.h"
+#include "platform/terminal/Palette.h"
+#include "platform/terminal/Renderer.h"
+#include "platform/terminal/TermInfo.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "Console.h"
-#include "Keyboard.h"
-#include "Mouse.h"
-#include "Registers.h"
-#include "terminal/Terminal.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Mouse.h>
+#include <vrk/platform/Registers.h>
+#include <vrk/platform/terminal/Terminal.h>
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";

@@ -1,9 +1,9 @@
-#include "Machine.h"
+#include "HeadlessFixture.h"
 
 #include <sstream>
 
-#include "Console.h"
-#include "Video.h"
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Video.h>
 
 namespace VrkTest {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Machine.h"
-#include "Screen.h"
-#include "headless/Headless.h"
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/Screen.h>
+#include <vrk/platform/headless/Headless.h>
 
 namespace VrkTest {
 

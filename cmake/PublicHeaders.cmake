@@ -1,0 +1,33 @@
+# A program includes the toolkit's headers as <vrk/FastVRK.h> and <vrk/platform/...>: the include
+# directory it is given is the one above vrk/, so generic names such as Screen.h never reach its
+# own include namespace. In the build tree that directory is a folder of links to the sources;
+# installed, it is include/.
+set(VRK_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+
+# vrk_public_headers(target [SUBDIR dir] HEADERS headers...): the target's public headers, as
+# <vrk/[dir/]Name.h> for its dependants in the build tree and in the installed package.
+function(vrk_public_headers target)
+  cmake_parse_arguments(H "" "SUBDIR" "HEADERS" ${ARGN})
+  set(dest vrk)
+  if(H_SUBDIR)
+    string(APPEND dest /${H_SUBDIR})
+  endif()
+  file(MAKE_DIRECTORY ${VRK_BUILD_INCLUDE_DIR}/${dest})
+  foreach(header ${H_HEADERS})
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${VRK_BUILD_INCLUDE_DIR}/${dest}/${name}
+         SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${VRK_BUILD_INCLUDE_DIR}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  install(FILES ${H_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dest})
+endfunction()
+
+# vrk_library(Unit sources...): the static or shared library vrk_<Unit>, known to its dependants
+# and to the installed package as VRK::<Unit>.
+function(vrk_library unit)
+  add_library(vrk_${unit} ${ARGN})
+  add_library(VRK::${unit} ALIAS vrk_${unit})
+  set_target_properties(vrk_${unit} PROPERTIES EXPORT_NAME ${unit} OUTPUT_NAME ${unit})
+  target_compile_features(vrk_${unit} PUBLIC cxx_std_20)
+endfunction()
