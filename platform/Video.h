@@ -7,16 +7,13 @@
 #include <vector>
 
 #include <vrk/platform/Registers.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace Platform {
 
-constexpr int ScreenColumns = 80;
-constexpr int ScreenRows = 25;
-constexpr int ScreenCells = ScreenColumns * ScreenRows;
-constexpr int VideoBytes = ScreenCells * 2;  // character then attribute, row by row
 constexpr std::uint16_t DisplayStatusPort = 0x3DA;
 
-// The 4000 bytes of text video memory; cell (X, Y) is at (Y-1)*160 + (X-1)*2.
+// The 4000 bytes of text video memory; cell (X, Y) is at CellOffset(X, Y).
 std::span<std::uint8_t, VideoBytes> VideoMemory();
 
 // Interrupt 10h. Answers as the configured adapter: mode set (00h), cursor shape (01h),
