@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Platform {
 
@@ -14,5 +15,13 @@ struct KeyStroke {
 
 void PushKey(KeyStroke key);
 bool KeyWaiting();
+
+// Typed text as every back end delivers it. Codes of 128 and more are the toolkit's key and
+// mouse codes, so a typed character never arrives as one: ASCII comes as itself, a letter beyond
+// ASCII as its base ASCII letter or letters ("ë" as "e", "Ü" as "U", "ß" as "ss"), and any other
+// character not at all (an empty result).
+std::string_view TypedAscii(char32_t character);
+// Pushes the keystrokes of one typed character, by that rule.
+void PushTyped(char32_t character);
 
 }  // namespace Platform
