@@ -21,7 +21,7 @@ test: build
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
@@ -40,9 +40,9 @@ EXAMPLES = menuform pulldir fruit
 examples: build
 	cmake --install $(BUILD) --prefix $(STAGE)
 	@set -e; for e in $(EXAMPLES); do \
-	  cmake -S examples/$$e -B $(BUILD)/examples/$$e -DCMAKE_PREFIX_PATH=$(STAGE) \
+	  cmake -S examples/$$e -B $(BUILD)/stage-examples/$$e -DCMAKE_PREFIX_PATH=$(STAGE) \
 	    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON; \
-	  cmake --build $(BUILD)/examples/$$e -j $(JOBS); \
+	  cmake --build $(BUILD)/stage-examples/$$e -j $(JOBS); \
 	done
 
 # The README's screenshots, made by vrkplay.
@@ -56,7 +56,7 @@ FUZZ_SECONDS ?= 20
 FUZZ_FLAGS ?=
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVRK_FUZZ=ON -DVRK_BENCH=OFF $(CMAKE_FLAGS)
+	  -DVRK_FUZZ=ON -DVRK_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	@status=0; for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
 	  [ -f "$$t" ] && [ -x "$$t" ] || continue; \

@@ -1,10 +1,7 @@
 # Installation: the public headers under include/vrk (installed by vrk_public_headers), the
 # libraries, the programs with their man pages, a CMake package
-# (find_package(VRK CONFIG REQUIRED) gives VRK::FastVRK ... VRK::platform and VRK::VRK) and a
-# pkg-config file vrk.pc.
-include(CMakePackageConfigHelpers)
-
-set(VRK_UNITS FastVRK KeyVRK WinVRK MenuVRK PullVRK IOVRK DirVRK)
+# (find_package(VRK 4.0 REQUIRED COMPONENTS MenuVRK IOVRK) gives VRK::FastVRK ... VRK::platform
+# and VRK::VRK) and a pkg-config file vrk.pc.
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
 
 # The platform library links terminfo by the path found here. Installed, it names an imported
@@ -18,14 +15,7 @@ list(TRANSFORM vrk_platform_links REPLACE "^\\$<LINK_ONLY:${TINFO_LIBRARY}>$"
      "$<LINK_ONLY:${vrk_tinfo_link}>")
 set_target_properties(vrk_platform PROPERTIES INTERFACE_LINK_LIBRARIES "${vrk_platform_links}")
 
-# Everything at once, under the same names in the build tree as in the package.
-add_library(vrk_all INTERFACE)
-list(TRANSFORM VRK_UNITS PREPEND vrk_ OUTPUT_VARIABLE VRK_UNIT_TARGETS)
-target_link_libraries(vrk_all INTERFACE ${VRK_UNIT_TARGETS} vrk_platform)
-set_target_properties(vrk_all PROPERTIES EXPORT_NAME VRK)
-add_library(VRK::VRK ALIAS vrk_all)
-
-install(TARGETS vrk_platform ${VRK_UNIT_TARGETS} vrk_all EXPORT VRKTargets
+install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
@@ -33,7 +23,7 @@ configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DI
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake cmake/VRKComponents.cmake
         DESTINATION ${VRK_CMAKE_DIR})
 
 file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
