@@ -1,19 +1,25 @@
 # One-word entry points over CMake: `make run` starts the demo, `make test` runs every test.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build run test sanitize bench clean install examples screenshots fuzz
+.PHONY: all configure build run test sanitize bench clean install uninstall examples screenshots fuzz
 
 all: build
 
+# Every time: cheap when nothing changed, and so CMAKE_FLAGS always take effect and a configure
+# that failed runs again once its cause is mended.
 configure:
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The demo alone: its units, the platform and vrkdemo.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vrkdemo
 	$(BUILD)/bin/vrkdemo
 
 test: build
@@ -21,18 +27,22 @@ test: build
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=$(ASAN_BUILD) CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf build build-asan
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
-# `make install PREFIX=/opt/vrk`: headers, libraries, the CMake package, vrk.pc and the programs.
+# `make install PREFIX=/opt/vrk`: headers, libraries, the CMake package, vrk.pc and the programs,
+# listed in share/vrk/install_manifest.txt there; `make uninstall PREFIX=/opt/vrk` removes them.
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake -DPREFIX=$(PREFIX) -P cmake/Uninstall.cmake
 
 # The examples as a user builds them: against the package installed into a staging prefix.
 STAGE = $(abspath $(BUILD))/stage
@@ -50,7 +60,6 @@ screenshots: build
 	tools/vrkplay/screenshots.sh $(BUILD)/bin/vrkplay docs/screenshots
 
 # Each libFuzzer target for FUZZ_SECONDS, new finds kept in a scratch corpus beside the seeds.
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 # CI passes a fixed -seed, so that its short run repeats one known sequence of inputs.
 FUZZ_FLAGS ?=

@@ -33,3 +33,17 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIB
 
 install(TARGETS vrkdemo vrkplay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/vrkdemo.1 docs/vrkplay.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Last of all: what was installed, as paths under the prefix, kept in the prefix itself so that
+# make uninstall removes exactly that, whatever was built or installed elsewhere since.
+install(CODE [[
+  set(vrk_manifest share/vrk/install_manifest.txt)
+  set(vrk_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  set(vrk_installed "")
+  foreach(vrk_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    cmake_path(RELATIVE_PATH vrk_file BASE_DIRECTORY "${vrk_prefix}")
+    string(APPEND vrk_installed "${vrk_file}\n")
+  endforeach()
+  message(STATUS "Installing: ${vrk_prefix}/${vrk_manifest}")
+  file(WRITE "${vrk_prefix}/${vrk_manifest}" "${vrk_installed}")
+]])
