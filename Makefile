@@ -11,18 +11,25 @@ all: build
 
 # Every time: cheap when nothing changed, and so CMAKE_FLAGS always take effect and a configure
 # that failed runs again once its cause is mended.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(CONFIGURE)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The demo alone: its units, the platform and vrkdemo.
-run: configure
+# The two commands first see to the Debian packages they need, or name them and stop.
+# make run builds the demo alone: its units, the platform and vrkdemo.
+run:
+	tools/setup-packages.sh run
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target vrkdemo
 	$(BUILD)/bin/vrkdemo
 
-test: build
+test:
+	tools/setup-packages.sh test
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
