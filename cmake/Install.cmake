@@ -31,8 +31,13 @@ string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
 configure_file(cmake/vrk.pc.in ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(TARGETS vrkdemo vrkplay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES docs/vrkdemo.1 docs/vrkplay.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The programs this build has: vrkplay is left out without libpng, both with VRK_BUILD_TOOLS off.
+foreach(program vrkdemo vrkplay)
+  if(TARGET ${program})
+    install(TARGETS ${program})
+    install(FILES docs/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
 
 # Last of all: what was installed, as paths under the prefix, kept in the prefix itself so that
 # make uninstall removes exactly that, whatever was built or installed elsewhere since.
