@@ -4,19 +4,28 @@
 # and VRK::VRK) and a pkg-config file vrk.pc.
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
 
-# The platform library links terminfo by the path found here. Installed, it names an imported
-# target that the package's config file finds again on the user's machine.
+# A static platform library needs terminfo in every program: linked by the path found here in
+# the build tree; installed, through an imported target that the package's config file finds
+# again on the user's machine, and in vrk.pc's Libs. A shared one links it itself.
 get_filename_component(VRK_TINFO_NAME ${TINFO_LIBRARY} NAME_WE)
 string(REGEX REPLACE "^lib" "" VRK_TINFO_NAME ${VRK_TINFO_NAME})
-get_target_property(vrk_platform_links vrk_platform INTERFACE_LINK_LIBRARIES)
-set(vrk_tinfo_link "$<BUILD_INTERFACE:${TINFO_LIBRARY}>$<INSTALL_INTERFACE:VRK::tinfo>")
-list(TRANSFORM vrk_platform_links REPLACE "^${TINFO_LIBRARY}$" "${vrk_tinfo_link}")
-list(TRANSFORM vrk_platform_links REPLACE "^\\$<LINK_ONLY:${TINFO_LIBRARY}>$"
-     "$<LINK_ONLY:${vrk_tinfo_link}>")
-set_target_properties(vrk_platform PROPERTIES INTERFACE_LINK_LIBRARIES "${vrk_platform_links}")
+get_target_property(vrk_platform_type vrk_platform TYPE)
+if(vrk_platform_type STREQUAL "STATIC_LIBRARY")
+  set(VRK_STATIC TRUE)
+  get_target_property(vrk_platform_links vrk_platform INTERFACE_LINK_LIBRARIES)
+  set(vrk_tinfo_link "$<BUILD_INTERFACE:${TINFO_LIBRARY}>$<INSTALL_INTERFACE:VRK::tinfo>")
+  list(TRANSFORM vrk_platform_links REPLACE "^\\$<LINK_ONLY:${TINFO_LIBRARY}>$"
+       "$<LINK_ONLY:${vrk_tinfo_link}>")
+  set_target_properties(vrk_platform PROPERTIES INTERFACE_LINK_LIBRARIES "${vrk_platform_links}")
+  set(VRK_PC_LIBS "-l${VRK_TINFO_NAME}")
+  set(VRK_PC_LIBS_PRIVATE "")
+else()
+  set(VRK_STATIC FALSE)
+  set(VRK_PC_LIBS "")
+  set(VRK_PC_LIBS_PRIVATE "-l${VRK_TINFO_NAME}")
+endif()
 
-install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets)
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})
@@ -34,6 +43,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIB
 # The programs this build has: vrkplay is left out without libpng, both with VRK_BUILD_TOOLS off.
 foreach(program vrkdemo vrkplay)
   if(TARGET ${program})
+    if(BUILD_SHARED_LIBS)
+      set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+    endif()
     install(TARGETS ${program})
     install(FILES docs/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
