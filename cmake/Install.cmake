@@ -1,7 +1,7 @@
 # Installation: the public headers under include/vrk (installed by vrk_public_headers), the
 # libraries, the programs with their man pages, a CMake package
 # (find_package(VRK 4.0 REQUIRED COMPONENTS MenuVRK IOVRK) gives VRK::FastVRK ... VRK::platform
-# and VRK::VRK) and a pkg-config file vrk.pc.
+# and VRK::VRK), a pkg-config file vrk.pc and the licence.
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
 
 # A static platform library needs terminfo in every program: linked by the path found here in
@@ -29,8 +29,13 @@ install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets)
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake
+# A package has no field for its licence, so the version file says it in a comment.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion-check.cmake
                                  COMPATIBILITY SameMajorVersion)
+file(READ ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion-check.cmake vrk_version_check)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake
+     "# VRK ${PROJECT_VERSION}, under the MIT licence (LICENSE in ${CMAKE_INSTALL_DOCDIR}).\n"
+     "${vrk_version_check}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake cmake/VRKComponents.cmake
         DESTINATION ${VRK_CMAKE_DIR})
@@ -39,6 +44,7 @@ file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p
 string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
 configure_file(cmake/vrk.pc.in ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The programs this build has: vrkplay is left out without libpng, both with VRK_BUILD_TOOLS off.
 foreach(program vrkdemo vrkplay)
