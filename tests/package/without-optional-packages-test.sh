@@ -68,7 +68,7 @@ cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 |
   tee "$work/configure.log"
 cmake --build "$work/build" -j 4 --target vrkdemo
 status=0
-[[ -x $work/build/bin/vrkdemo ]] || { echo "FAIL: no vrkdemo" && status=1; }
+"$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
 for package in "${named_packages[@]}"; do
   grep -q "apt-get install.*\b$package\b" "$work/configure.log" ||
     { echo "FAIL: the configure does not name $package" && status=1; }
