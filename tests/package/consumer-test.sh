@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A user's program built against the toolkit by one route, then run.
+# A user's program built against the toolkit by one route, then run; CXXFLAGS and LDFLAGS in
+# the environment are its own flags.
 # Usage: consumer-test.sh ROUTE WORK_DIR STAGE_PREFIX VRK_SOURCE_DIR VRK_BUILD_DIR
 #   install            this build installed into the stage, for the routes below
 #   headers            every installed header compiles on its own
@@ -53,8 +54,9 @@ case $route in
     ;;
   pkg-config)
     read -ra flags < <(PKG_CONFIG_PATH=$stage/lib/pkgconfig pkg-config --cflags --libs vrk)
-    c++ -Wall -Wextra -Werror -o "$work/consumer" "$consumer/main.cpp" "$consumer/FruitMenu.cpp" \
-      -idirafter "$consumer/include" "${flags[@]}"
+    read -ra own_flags <<<"${CXXFLAGS-} ${LDFLAGS-}"
+    c++ -Wall -Wextra -Werror "${own_flags[@]}" -o "$work/consumer" "$consumer/main.cpp" \
+      "$consumer/DrinkMenu.cpp" -idirafter "$consumer/include" "${flags[@]}"
     "$work/consumer"
     ;;
   subdirectory)

@@ -1,10 +1,10 @@
-// Prints the fruit chosen; succeeds when it is the second pick.
+// Prints the drink chosen; succeeds when it is the second pick, the one B chooses.
 #include <iostream>
 
-#include "FruitMenu.h"
+#include "DrinkMenu.h"
 
 int main() {
-  const std::string chosen = ChooseFruit();
+  const std::string chosen = ChooseDrink();
   std::cout << "chosen: " << chosen << "\n";
-  return chosen == "Pear" ? 0 : 1;
+  return chosen == "Coffee" ? 0 : 1;
 }

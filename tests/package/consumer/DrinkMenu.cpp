@@ -1,6 +1,8 @@
-#include "FruitMenu.h"
+#include "DrinkMenu.h"
 
-#include <Screen.h>
+#include <Screen.h>  // the consumer's own, searched after the toolkit's include directory
+
+#include <array>
 
 #include <vrk/FastVRK.h>
 #include <vrk/KeyVRK.h>
@@ -19,24 +21,25 @@ static_assert(Consumer::OwnScreenHeader, "<Screen.h> is the consumer's own");
 #error "an internal header of the platform is reachable"
 #endif
 
-std::string ChooseFruit() {
+std::string ChooseDrink() {
   Platform::Headless machine;
-  machine.Scan(80).Key(13);
+  machine.Key('B');
   Platform::PowerOn({}, machine);
   Platform::StartConsole();
   FastVRK::Init();
   WinVRK::Init();
   KeyVRK::Init();
-  MenuVRK::MenuRecord fruit;
-  fruit.Heading1 = "Fruit";
-  fruit.PickText[1] = "Apple";
-  fruit.PickText[2] = "Pear";
-  fruit.TotalPicks = 2;
+  MenuVRK::MenuRecord drinks;
+  drinks.Heading1 = "Drinks";
+  const std::array<std::string, 3> names = {"Tea", "Coffee", "Water"};
+  for (std::size_t i = 0; i < names.size(); ++i) drinks.PickText[i + 1] = names[i];
+  drinks.TotalPicks = names.size();
+  drinks.PrefixStyle = MenuVRK::LetterPrefix;
   int pick = 1, code = 0;
   try {
-    MenuVRK::DisplayMenu(fruit, true, pick, code);
+    MenuVRK::DisplayMenu(drinks, true, pick, code);
   } catch (const Platform::InputExhausted&) {
     return "";
   }
-  return code == 0 ? fruit.PickText[pick] : "";
+  return code == 0 ? drinks.PickText[pick] : "";
 }
