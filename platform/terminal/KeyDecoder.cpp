@@ -6,7 +6,7 @@
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/Video.h>
 
-#include "BiosKeys.h"
+#include "../BiosKeys.h"
 
 namespace Platform::TerminalInput {
 

@@ -4,14 +4,14 @@
 #include <charconv>
 #include <map>
 
-#include "platform/terminal/BiosKeys.h"
+#include "platform/BiosKeys.h"
 
 namespace VrkPlay {
 
 namespace {
 
 using Platform::KeyStroke;
-using Platform::TerminalInput::NamedKey;
+using Platform::NamedKey;
 
 const std::map<std::string, NamedKey>& NamedKeys() {
   static const std::map<std::string, NamedKey> keys = {
@@ -50,8 +50,8 @@ int Number(const std::string& word, const std::string& digits) {
 std::optional<KeyStroke> Chord(const std::string& word) {
   std::string w = Lower(word);
   if (w == "shifttab" || w == "shift-tab")
-    return Platform::TerminalInput::Extended(NamedKey::Tab, {.shift = true});
-  Platform::TerminalInput::Modifiers mods;
+    return Platform::Extended(NamedKey::Tab, {.shift = true});
+  Platform::Modifiers mods;
   while (true) {
     if (w.rfind("shift-", 0) == 0)
       mods.shift = true, w.erase(0, 6);
@@ -63,13 +63,13 @@ std::optional<KeyStroke> Chord(const std::string& word) {
       break;
   }
   if (auto it = NamedKeys().find(w); it != NamedKeys().end())
-    return Platform::TerminalInput::Extended(it->second, mods);
+    return Platform::Extended(it->second, mods);
   if (auto it = PlainKeys().find(w); it != PlainKeys().end() && !mods.alt && !mods.ctrl)
-    return Platform::TerminalInput::Typed(it->second);
+    return Platform::Typed(it->second);
   if (w.size() == 1 && std::isalnum(static_cast<unsigned char>(w[0]))) {
-    if (mods.alt) return Platform::TerminalInput::AltOf(static_cast<std::uint8_t>(w[0]));
+    if (mods.alt) return Platform::AltOf(static_cast<std::uint8_t>(w[0]));
     if (mods.ctrl && std::isalpha(static_cast<unsigned char>(w[0])))
-      return Platform::TerminalInput::Typed(static_cast<std::uint8_t>(w[0] - 'a' + 1));
+      return Platform::Typed(static_cast<std::uint8_t>(w[0] - 'a' + 1));
   }
   return std::nullopt;
 }
