@@ -297,11 +297,107 @@ long long KeyDecoder::Deadline() const {
 // Decodes what it can; with final set, the first unfinished item is settled as it stands.
 void KeyDecoder::Decode(bool final, std::vector<InputEvent>& out) {
   while (!pending_.empty()) {
-    std::size_t used = 0;
-    if (DecodeOne(final, used, out) == Step::NeedMore) return;
-    pending_.erase(0, std::max<std::size_t>(used, 1));
+    Taken used = DecodeOne(final, out);
+    if (!used) return;
+    pending_.erase(0, std::max<std::size_t>(*used, 1));
     final = false;
   }
+}
+
+KeyDecoder::Taken KeyDecoder::DecodeOne(bool final, std::vector<InputEvent>& out) {
+  auto lead = static_cast<std::uint8_t>(pending_[0]);
+  if (lead == Esc) return DecodeEscape(final, out);
+  if (lead >= 0x80) return DecodeUtf8(final, out);
+  Emit(Typed(lead), out);
+  return 1;
+}
+
+// ESC: one of the terminal's own key strings, a sequence, Alt with a key, or Esc itself.
+KeyDecoder::Taken KeyDecoder::DecodeEscape(bool final, std::vector<InputEvent>& out) {
+  if (const auto* own = LongestOwnString()) {
+    Emit(own->second, out);
+    return own->first.size();
+  }
+  if (!final && OwnStringGoesOn()) return std::nullopt;
+  if (pending_.size() == 1) {
+    if (!final) return std::nullopt;
+    Emit(Typed(27), out);
+    return 1;
+  }
+  // ESC ESC and a sequence: rxvt and others send Alt with a key this way.
+  bool alt = pending_[1] == Esc;
+  std::size_t start = alt ? 1 : 0;
+  if (alt && pending_.size() == 2 && !final) return std::nullopt;
+  if (pending_.size() > start + 1 && Introduces(pending_[start + 1]))
+    return DecodeSequence(alt, final, out);
+  auto next = static_cast<std::uint8_t>(pending_[1]);
+  if (auto key = AltOf(next); key && next != Esc) {
+    Emit(*key, out);
+    return 2;
+  }
+  Emit(Typed(27), out);
+  return 1;
+}
+
+// A sequence opened by ESC [ or ESC O, after a second ESC when alt is set.
+KeyDecoder::Taken KeyDecoder::DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out) {
+  std::size_t start = alt ? 1 : 0;
+  Sequence s = ParseSequence(std::string_view(pending_).substr(start));
+  if (s.state == Sequence::Incomplete) {
+    if (!final) return std::nullopt;
+    // Nothing more came: the ESC was typed alone, or as Alt with the next key.
+    if (alt) {
+      Emit(Typed(27), out);
+      return 1;
+    }
+    Emit(*AltOf(static_cast<std::uint8_t>(pending_[1])), out);
+    return 2;
+  }
+  if (s.state != Sequence::Complete) return start + s.length;
+  switch (s.meaning) {
+    case Sequence::Mouse:
+      Mouse(s.button, s.column, s.row, s.release, s.sgr, out);
+      break;
+    case Sequence::Named:
+      s.mods.alt = s.mods.alt || alt;
+      Emit(Extended(s.named, s.mods), out);
+      break;
+    case Sequence::Stroke:
+      Emit(alt ? AltOf(s.stroke.ch).value_or(s.stroke) : s.stroke, out);
+      break;
+    case Sequence::Nothing:
+      break;
+  }
+  return start + s.length;
+}
+
+// A character of UTF-8 text; a broken one is dropped up to the byte that breaks it.
+KeyDecoder::Taken KeyDecoder::DecodeUtf8(bool final, std::vector<InputEvent>& out) {
+  std::size_t length = Utf8Length(static_cast<std::uint8_t>(pending_[0]));
+  if (length == 0) return 1;  // not text: dropped
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == pending_.size()) return final ? Taken(i) : std::nullopt;
+    if ((static_cast<std::uint8_t>(pending_[i]) & 0xC0) != 0x80) return i;
+  }
+  char32_t cp = static_cast<std::uint8_t>(pending_[0]) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) cp = cp << 6 | (pending_[i] & 0x3F);
+  if (auto code = UnicodeToCp437(cp)) Emit({*code, 0}, out);
+  return length;
+}
+
+const std::pair<const std::string, KeyStroke>* KeyDecoder::LongestOwnString() const {
+  const std::pair<const std::string, KeyStroke>* best = nullptr;
+  for (const auto& own : own_)
+    if (pending_.starts_with(own.first) && (!best || own.first.size() > best->first.size()))
+      best = &own;
+  return best;
+}
+
+// Whether the pending bytes may be the start of one of the terminal's own key strings.
+bool KeyDecoder::OwnStringGoesOn() const {
+  return std::any_of(own_.begin(), own_.end(), [this](const auto& own) {
+    return own.first.size() > pending_.size() && own.first.starts_with(pending_);
+  });
 }
 
 void KeyDecoder::Emit(KeyStroke key, std::vector<InputEvent>& out) {
@@ -318,12 +414,12 @@ void KeyDecoder::Emit(KeyStroke key, std::vector<InputEvent>& out) {
 // A mouse report: the pointer's cell, then any change of the buttons or a wheel turn.
 void KeyDecoder::Mouse(int button, int column, int row, bool release, bool sgr,
                        std::vector<InputEvent>& out) {
-  out.push_back({InputEvent::MouseCell,
-                 {},
-                 std::clamp(column, 1, ScreenColumns),
-                 std::clamp(row, 1, ScreenRows)});
+  out.push_back({.kind = InputEvent::MouseCell,
+                 .column = std::clamp(column, 1, ScreenColumns),
+                 .row = std::clamp(row, 1, ScreenRows)});
   if ((button & 64) != 0) {  // the wheel: 64 up, 65 down; sideways turns are ignored
-    if ((button & 3) < 2) out.push_back({InputEvent::MouseWheel, {}, (button & 1) ? 1 : -1});
+    if ((button & 3) < 2)
+      out.push_back({.kind = InputEvent::MouseWheel, .notches = (button & 1) ? 1 : -1});
     return;
   }
   if ((button & 32) != 0) return;  // motion
@@ -342,103 +438,7 @@ void KeyDecoder::Mouse(int button, int column, int row, bool release, bool sgr,
     default:
       return;  // the middle button
   }
-  out.push_back({InputEvent::MouseButtons, {}, left_, right_});
-}
-
-bool KeyDecoder::MatchOwnString(bool final, std::size_t& used, std::vector<InputEvent>& out,
-                                Step& step) {
-  std::size_t best = 0;
-  KeyStroke key;
-  bool longer = false;
-  for (const auto& [sequence, stroke] : own_) {
-    if (pending_.starts_with(sequence) && sequence.size() > best) {
-      best = sequence.size();
-      key = stroke;
-    } else if (sequence.size() > pending_.size() && sequence.starts_with(pending_)) {
-      longer = true;
-    }
-  }
-  if (best > 0) {
-    Emit(key, out);
-    used = best;
-    step = Step::Done;
-    return true;
-  }
-  if (longer && !final) {
-    step = Step::NeedMore;
-    return true;
-  }
-  return false;
-}
-
-KeyDecoder::Step KeyDecoder::DecodeOne(bool final, std::size_t& used,
-                                       std::vector<InputEvent>& out) {
-  auto lead = static_cast<std::uint8_t>(pending_[0]);
-  used = 1;
-  if (lead == Esc) {
-    Step step;
-    if (MatchOwnString(final, used, out, step)) return step;
-    if (pending_.size() == 1) {
-      if (!final) return Step::NeedMore;
-      Emit(Typed(27), out);
-      return Step::Done;
-    }
-    // ESC ESC and a sequence: rxvt and others send Alt with a key this way.
-    bool alt = pending_[1] == Esc;
-    std::size_t start = alt ? 1 : 0;
-    if (alt && pending_.size() == 2 && !final) return Step::NeedMore;
-    if (pending_.size() > start + 1 && Introduces(pending_[start + 1])) {
-      Sequence s = ParseSequence(std::string_view(pending_).substr(start));
-      if (s.state == Sequence::Incomplete) {
-        if (!final) return Step::NeedMore;
-        // Nothing more came: the ESC was typed alone, or as Alt with the next key.
-        if (alt) {
-          Emit(Typed(27), out);
-        } else {
-          Emit(*AltOf(static_cast<std::uint8_t>(pending_[1])), out);
-          used = 2;
-        }
-        return Step::Done;
-      }
-      used = start + s.length;
-      if (s.state != Sequence::Complete) return Step::Done;
-      if (s.meaning == Sequence::Mouse) {
-        Mouse(s.button, s.column, s.row, s.release, s.sgr, out);
-      } else if (s.meaning == Sequence::Named) {
-        s.mods.alt = s.mods.alt || alt;
-        Emit(Extended(s.named, s.mods), out);
-      } else if (s.meaning == Sequence::Stroke) {
-        Emit(alt ? AltOf(s.stroke.ch).value_or(s.stroke) : s.stroke, out);
-      }
-      return Step::Done;
-    }
-    auto next = static_cast<std::uint8_t>(pending_[1]);
-    if (auto key = AltOf(next); key && next != Esc) {
-      Emit(*key, out);
-      used = 2;
-    } else {
-      Emit(Typed(27), out);
-    }
-    return Step::Done;
-  }
-  if (lead < 0x80) {
-    Emit(Typed(lead), out);
-    return Step::Done;
-  }
-  std::size_t length = Utf8Length(lead);
-  if (length == 0) return Step::Done;  // not text: dropped
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == pending_.size()) return final ? (used = i, Step::Done) : Step::NeedMore;
-    if ((static_cast<std::uint8_t>(pending_[i]) & 0xC0) != 0x80) {
-      used = i;
-      return Step::Done;
-    }
-  }
-  char32_t cp = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) cp = cp << 6 | (pending_[i] & 0x3F);
-  used = length;
-  if (auto code = UnicodeToCp437(cp)) Emit({*code, 0}, out);
-  return Step::Done;
+  out.push_back({.kind = InputEvent::MouseButtons, .left = left_, .right = right_});
 }
 
 }  // namespace Platform::TerminalInput

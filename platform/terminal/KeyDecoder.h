@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,13 @@ namespace Platform::TerminalInput {
 
 struct InputEvent {
   enum Kind { Key, MouseCell, MouseButtons, MouseWheel } kind = Key;
-  KeyStroke key{};
-  int a = 0, b = 0;  // MouseCell: column, row; MouseButtons: left, right; MouseWheel: -1 up, 1 down
+  KeyStroke key{};                   // Key
+  int column = 0, row = 0;           // MouseCell: the pointer's cell, from 1
+  bool left = false, right = false;  // MouseButtons: which buttons are held
+  int notches = 0;                   // MouseWheel: -1 up, 1 down
   bool operator==(const InputEvent& o) const {
-    return kind == o.kind && key.ch == o.key.ch && key.scan == o.key.scan && a == o.a && b == o.b;
+    return kind == o.kind && key.ch == o.key.ch && key.scan == o.key.scan && column == o.column &&
+           row == o.row && left == o.left && right == o.right && notches == o.notches;
   }
 };
 
@@ -40,12 +44,19 @@ class KeyDecoder {
   long long Deadline() const;
 
  private:
-  enum class Step { Done, NeedMore };
-  Step DecodeOne(bool final, std::size_t& used, std::vector<InputEvent>& out);
+  // The bytes that decoding the item at the front of the pending ones took; empty when the
+  // item may go on and its next bytes are awaited.
+  using Taken = std::optional<std::size_t>;
+
   void Decode(bool final, std::vector<InputEvent>& out);
+  Taken DecodeOne(bool final, std::vector<InputEvent>& out);
+  Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
+  Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
+  Taken DecodeUtf8(bool final, std::vector<InputEvent>& out);
+  const std::pair<const std::string, KeyStroke>* LongestOwnString() const;
+  bool OwnStringGoesOn() const;
   void Emit(KeyStroke key, std::vector<InputEvent>& out);
   void Mouse(int button, int column, int row, bool release, bool sgr, std::vector<InputEvent>& out);
-  bool MatchOwnString(bool final, std::size_t& used, std::vector<InputEvent>& out, Step& step);
 
   std::string pending_;
   long long pendingSince_ = 0;

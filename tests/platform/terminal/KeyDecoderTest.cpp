@@ -15,8 +15,9 @@ void PrintTo(KeyStroke k, std::ostream* os) {
 }
 namespace TerminalInput {
 void PrintTo(const InputEvent& e, std::ostream* os) {
-  *os << "{kind " << e.kind << ", key " << int(e.key.ch) << "," << int(e.key.scan) << ", " << e.a
-      << ", " << e.b << "}";
+  *os << "{kind " << e.kind << ", key " << int(e.key.ch) << "," << int(e.key.scan) << ", cell "
+      << e.column << "," << e.row << ", buttons " << e.left << e.right << ", wheel " << e.notches
+      << "}";
 }
 }  // namespace TerminalInput
 }  // namespace Platform
@@ -267,13 +268,13 @@ void PrintTo(const MouseCase& c, std::ostream* os) {
 }
 
 InputEvent Cell(int column, int row) {
-  return {InputEvent::MouseCell, {}, column, row};
+  return {.kind = InputEvent::MouseCell, .column = column, .row = row};
 }
 InputEvent Buttons(bool left, bool right) {
-  return {InputEvent::MouseButtons, {}, left, right};
+  return {.kind = InputEvent::MouseButtons, .left = left, .right = right};
 }
 InputEvent Wheel(int notches) {
-  return {InputEvent::MouseWheel, {}, notches, 0};
+  return {.kind = InputEvent::MouseWheel, .notches = notches};
 }
 
 class MouseTable : public testing::TestWithParam<MouseCase> {};
