@@ -24,6 +24,8 @@ constexpr std::string_view HideCursor = "\x1b[?25l";      // DECTCEM off
 constexpr std::string_view ShowCursor = "\x1b[?25h";      // DECTCEM on
 constexpr std::string_view BlockCursor = "\x1b[2 q";      // DECSCUSR 2: steady block
 constexpr std::string_view UnderlineCursor = "\x1b[4 q";  // DECSCUSR 4: steady underline
+constexpr std::string_view CarriageReturn = "\r";         // CR: to column 1 of the row
+constexpr char LineFeed = '\n';                           // LF: down a row, the column kept
 
 // ESC [ count final, the count left out where it is the default 1.
 std::string Counted(int count, char final) {
@@ -32,27 +34,30 @@ std::string Counted(int count, char final) {
   s += final;
   return s;
 }
+// CUU, CUD, CUF, CUB: the cursor up, down, forward and back by a count.
 std::string CursorUp(int rows) {
   return Counted(rows, 'A');
-}  // CUU
+}
 std::string CursorDown(int rows) {
   return Counted(rows, 'B');
-}  // CUD
+}
 std::string CursorForward(int columns) {
   return Counted(columns, 'C');
-}  // CUF
+}
 std::string CursorBack(int columns) {
   return Counted(columns, 'D');
-}  // CUB
+}
+// CHA: the cursor to a column of its row.
 std::string CursorToColumn(int column) {
   return Counted(column, 'G');
-}  // CHA
+}
+// IL, DL: lines inserted or deleted at the cursor's row, the rows below moving down or up.
 std::string InsertLines(int lines) {
   return Counted(lines, 'L');
-}  // IL
+}
 std::string DeleteLines(int lines) {
   return Counted(lines, 'M');
-}  // DL
+}
 
 // CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out.
 std::string CursorTo(int row, int column) {
@@ -188,8 +193,7 @@ void Renderer::Update(Video video, std::string& out) {
   int first = 0;  // the first cell that changed
   while (first < ScreenCells && !changed_[first / ScreenColumns + 1]) first += ScreenColumns;
   if (first == ScreenCells) return;
-  while (video[first * 2] == last_[first * 2] && video[first * 2 + 1] == last_[first * 2 + 1])
-    ++first;
+  while (std::memcmp(&video[first * CellBytes], &last_[first * CellBytes], CellBytes) == 0) ++first;
   Erase erase{};
   Shift shift{};
   bool erasing = ChooseErase(video, first, erase);
@@ -329,7 +333,7 @@ bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
   for (int at = 0; at < VideoBytes; at += Step) {
     if (video[at] != last_[at] || video[at + 1] != last_[at + 1] || BlankEraseId(&video[at]) == id)
       continue;
-    if (at < first * 2)
+    if (at < first * CellBytes)
       ++before;
     else
       ++after;
@@ -348,8 +352,8 @@ void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
     MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, out);
   SetEraser(erase.attr, out);
   out += erase.start > 0 ? EraseScreenEnd : EraseWholeScreen;
-  std::copy(last_.begin(), last_.begin() + erase.start * 2, erased_.begin());
-  for (int at = erase.start * 2; at < VideoBytes; at += CellBytes) {
+  std::copy(last_.begin(), last_.begin() + erase.start * CellBytes, erased_.begin());
+  for (int at = erase.start * CellBytes; at < VideoBytes; at += CellBytes) {
     bool same = BlankEraseId(&video[at]) == erase.attr;
     erased_[at] = same ? video[at] : ' ';
     erased_[at + 1] = same ? video[at + 1] : static_cast<std::uint8_t>(erase.attr);
@@ -462,9 +466,9 @@ void Renderer::MoveTo(int row, int column, Video video, std::string& out) {
     consider(CursorToColumn(column));
     if (!wrapping && column > column_) consider(CursorForward(column - column_));
     if (!wrapping && column < column_) consider(CursorBack(column_ - column));
-    if (column == 1) consider("\r");
+    if (column == 1) consider(std::string(CarriageReturn));
   } else if (known && column == 1 && row > row_ && row - row_ <= 2) {
-    consider(std::string("\r").append(row - row_, '\n'));
+    consider(std::string(CarriageReturn).append(row - row_, LineFeed));
   } else if (known && !wrapping && column_ == column) {
     consider(row > row_ ? CursorDown(row - row_) : CursorUp(row_ - row));
   }
