@@ -30,8 +30,11 @@ constexpr std::uint8_t PrefixKey = 29;
 
 class KeyDecoder {
  public:
-  // A lone ESC (or an unfinished sequence) is taken as typed once this long has passed.
+  // A lone ESC is taken as typed once this long has passed with nothing after it.
   static constexpr int EscapeTimeoutMs = 25;
+  // Once ESC [ or ESC O has come, the rest of the sequence is awaited this long after each
+  // byte (a mouse report may come in pieces over a slow link); then it is dropped whole.
+  static constexpr int SequenceTimeoutMs = 500;
 
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
   void AddKeyString(std::string_view sequence, KeyStroke key);
@@ -49,6 +52,8 @@ class KeyDecoder {
   using Taken = std::optional<std::size_t>;
 
   void Decode(bool final, std::vector<InputEvent>& out);
+  bool SequenceOpened() const;
+  void SkipOverlong();
   Taken DecodeOne(bool final, std::vector<InputEvent>& out);
   Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
   Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
@@ -60,7 +65,9 @@ class KeyDecoder {
 
   std::string pending_;
   long long pendingSince_ = 0;
-  bool prefix_ = false;  // the prefix key came and waits for its key
+  long long lastInput_ = 0;  // when the last bytes came
+  bool skipping_ = false;    // an overlong sequence is being dropped up to its final byte
+  bool prefix_ = false;      // the prefix key came and waits for its key
   bool left_ = false, right_ = false;
   std::map<std::string, KeyStroke, std::less<>> own_;
 };

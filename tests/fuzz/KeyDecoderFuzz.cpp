@@ -60,7 +60,7 @@ std::vector<InputEvent> Decode(std::string_view bytes, const std::vector<std::si
     from = cut;
   }
   d.Feed(bytes.substr(from), 1000, out);
-  d.Expire(1000 + KeyDecoder::EscapeTimeoutMs, out);
+  d.Expire(1000 + KeyDecoder::SequenceTimeoutMs, out);
   VrkFuzz::Check(d.Deadline() == -1, "bytes still pending after the timeout");
   return out;
 }
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     now += (mode >> 3) % 40;
     if (timed.Deadline() >= 0 && timed.Deadline() <= now) timed.Expire(now, events);
   }
-  timed.Expire(now + KeyDecoder::EscapeTimeoutMs, events);
+  timed.Expire(now + KeyDecoder::SequenceTimeoutMs, events);
   VrkFuzz::Check(timed.Deadline() == -1, "bytes still pending after the timeout");
   for (const InputEvent& e : events) CheckEvent(e);
 
