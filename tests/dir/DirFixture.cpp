@@ -11,7 +11,6 @@
 
 #include <vrk/DirVRK.h>
 #include <vrk/FastVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/platform/Dos.h>
 #include <vrk/platform/Screen.h>
 #include <vrk/platform/Video.h>
@@ -82,13 +81,11 @@ std::string EnterDos(const std::string& hostDir) {
 }
 
 void DirTest::PowerOnUnits(bool mono) {
+  constexpr VrkTest::UnitSet units = VrkTest::FastUnit | VrkTest::KeyUnit | VrkTest::DirUnit;
   if (mono)
-    PowerOnMono();
+    PowerOnMono<units>();
   else
-    PowerOn();
-  FastVRK::Init();
-  KeyVRK::Init();
-  DirVRK::Init();
+    PowerOn<units>();
 }
 
 void FillScreen() {

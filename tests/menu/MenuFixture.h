@@ -16,12 +16,7 @@ namespace MenuTest {
 
 class MenuMachine : public VrkTest::MachineTest {
  protected:
-  void SetUp() override {
-    PowerOn();
-    FastVRK::Init();
-    WinVRK::Init();
-    KeyVRK::Init();
-  }
+  void SetUp() override { PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit>(); }
 
   // Adds one key code to the script the way a user makes it: extended keys as 0 and a scan
   // code, mouse codes as pointer movement or a click.

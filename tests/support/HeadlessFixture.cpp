@@ -1,7 +1,5 @@
 #include "HeadlessFixture.h"
 
-#include <vrk/platform/Console.h>
-
 namespace VrkTest {
 
 Outcome Run(const std::function<void()>& code) {
@@ -13,11 +11,6 @@ Outcome Run(const std::function<void()>& code) {
   } catch (const Platform::ProgramEnd& end) {
     return {Outcome::ProgramEnd, end.code};
   }
-}
-
-void MachineTest::PowerOn(const Platform::MachineConfig& config) {
-  Platform::PowerOn(config, io);
-  Platform::StartConsole();
 }
 
 }  // namespace VrkTest

@@ -12,6 +12,7 @@
 #include "ScreenChecks.h"
 #include "ScreenPicture.h"
 #include "Snapshot.h"
+#include "StartUnits.h"
 
 namespace VrkTest {
 
@@ -26,13 +27,19 @@ struct Outcome {
 // ends the program.
 Outcome Run(const std::function<void()>& code);
 
-// A headless machine, powered on with the run time's console set up; tests add the units'
-// initialisations they need.
+// A headless machine, powered on with the run time's console set up and the units asked for.
 class MachineTest : public ::testing::Test {
  protected:
   Platform::Headless io;
-  void PowerOn(const Platform::MachineConfig& config = {});
-  void PowerOnMono() { PowerOn({.adapter = Platform::Adapter::MDA, .videoMode = 7}); }
+  template <UnitSet units = NoUnits>
+  void PowerOn(const Platform::MachineConfig& config = {}) {
+    Platform::PowerOn(config, io);
+    StartUnits<units>();
+  }
+  template <UnitSet units = NoUnits>
+  void PowerOnMono() {
+    PowerOn<units>({.adapter = Platform::Adapter::MDA, .videoMode = 7});
+  }
 };
 
 }  // namespace VrkTest
