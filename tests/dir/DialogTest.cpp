@@ -396,6 +396,25 @@ TEST_F(DialogTest, ANarrowBoxNearTheRightEdgeWritesNothingPastColumnEighty) {
     }
 }
 
+// The reading notice and the line that covers it are 20 characters, wider than a box of one
+// column without details: they stop at its last inner column.
+TEST_F(DialogTest, ANarrowBoxKeepsTheReadingNoticeInside) {
+  const std::string sub = SubWithFiles(2);
+  DirVRK::DirShowDetails = false;
+  DirVRK::DirColumns = 1;
+  FillScreen();
+  const VrkTest::Snapshot before = VrkTest::TakeSnapshot();
+  ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
+  ASSERT_EQ(BoxRight(), DirVRK::DirTopX + 15);
+  ExpectCell(BoxRight(), DirVRK::DirTopY, 191, BoxAttr());
+  const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
+  for (int x = BoxRight() + 1; x <= DirVRK::DirTopX + 20; ++x) {
+    const std::size_t i = std::size_t((DirVRK::DirTopY - 1) * 160 + (x - 1) * 2);
+    EXPECT_EQ(after.cells[i], before.cells[i]) << "column " << x;
+    EXPECT_EQ(after.cells[i + 1], before.cells[i + 1]) << "column " << x;
+  }
+}
+
 TEST_F(DialogTest, TooLittleMemoryOrNoSuchPathReturnsEmptyWithoutDrawing) {
   const std::string sub = SubWithFiles(2);
   const std::size_t used = Platform::Config().heapBytes - Platform::MemAvail();
