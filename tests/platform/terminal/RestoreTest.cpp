@@ -50,6 +50,7 @@ class PtyRun {
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("TERM", "xterm-256color", 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
       unsetenv("COLORTERM");
       unsetenv("NO_COLOR");
       execl(TERMINAL_PROBE, TERMINAL_PROBE, mode, static_cast<char*>(nullptr));
