@@ -60,7 +60,8 @@ int RunOnTerminal(const std::function<void()>& program) {
     config.videoMode = 7;
   }
   tty.Enter();
-  TerminalSetup::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder));
+  TerminalSetup::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder),
+                                         info.charset);
   PowerOn(config, backend);
   int code = 0;
   try {

@@ -31,8 +31,9 @@ void SleepMs(int ms) {
 }  // namespace
 
 TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
-                                 bool backColorErase, TerminalInput::KeyDecoder decoder)
-    : tty_(tty), renderer_(depth, backColorErase), decoder_(std::move(decoder)) {
+                                 bool backColorErase, TerminalInput::KeyDecoder decoder,
+                                 const TerminalOutput::Charset& charset)
+    : tty_(tty), renderer_(depth, backColorErase, charset), decoder_(std::move(decoder)) {
   CheckSize();
 }
 
