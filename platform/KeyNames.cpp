@@ -5,14 +5,12 @@
 #include <map>
 #include <string>
 
-#include "terminal/BiosKeys.h"
+#include "BiosKeys.h"
 
 namespace Platform {
 
 namespace {
 
-using TerminalInput::Modifiers;
-using TerminalInput::NamedKey;
 
 const std::map<std::string, NamedKey, std::less<>>& NamedKeys() {
   static const std::map<std::string, NamedKey, std::less<>> keys = {
@@ -64,9 +62,9 @@ Modifiers ConsumeModifiers(std::string_view& name) {
 // A letter or digit held with Alt, or a letter with Ctrl.
 std::optional<KeyStroke> Chord(char key, Modifiers mods) {
   const auto ch = static_cast<unsigned char>(key);
-  if (mods.alt && std::isalnum(ch)) return TerminalInput::AltOf(ch);
+  if (mods.alt && std::isalnum(ch)) return AltOf(ch);
   if (mods.ctrl && std::isalpha(ch))
-    return TerminalInput::Typed(static_cast<std::uint8_t>(ch - 'a' + 1));
+    return Typed(static_cast<std::uint8_t>(ch - 'a' + 1));
   return std::nullopt;
 }
 
@@ -76,12 +74,12 @@ std::optional<KeyStroke> KeyByName(std::string_view name) {
   const std::string lower = Lower(name);
   std::string_view key = lower;
   if (key == "shifttab" || key == "shift-tab")
-    return TerminalInput::Extended(NamedKey::Tab, {.shift = true});
+    return Extended(NamedKey::Tab, {.shift = true});
   const Modifiers mods = ConsumeModifiers(key);
   if (auto it = NamedKeys().find(key); it != NamedKeys().end())
-    return TerminalInput::Extended(it->second, mods);
+    return Extended(it->second, mods);
   if (auto it = PlainKeys().find(key); it != PlainKeys().end() && !mods.alt && !mods.ctrl)
-    return TerminalInput::Typed(it->second);
+    return Typed(it->second);
   if (key.size() == 1) return Chord(key[0], mods);
   return std::nullopt;
 }

@@ -51,9 +51,11 @@ class Headless : public Backend {
 
  private:
   struct Event {
-    enum Kind { Stroke, MoveBy, ToCell, Buttons, Click, Wait } kind;
-    KeyStroke key{};
-    int a = 0, b = 0;
+    enum class Kind { Stroke, MoveBy, ToCell, Buttons, Click, Wait } kind;
+    KeyStroke key{};                   // Stroke
+    int column = 0, row = 0;           // ToCell: the cell; MoveBy: the columns and rows moved
+    bool left = false, right = false;  // Buttons: held; Click: the button clicked
+    int ms = 0;                        // Wait
   };
   Headless& Add(Event e);
   void Deliver(const Event& e);

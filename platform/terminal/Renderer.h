@@ -40,15 +40,13 @@ class Renderer {
   };
   struct Erase {
     int start;  // the cell the erase starts at; 0 erases the whole screen
-    int attr;   // the attribute set for it
+    int attr;   // the erase id of the attribute set for it
   };
 
   void Repaint(Video video, std::string& out);
   void Update(Video video, std::string& out);
   bool ChooseErase(Video video, int first, Erase& erase) const;
   bool ChooseShift(Video video, Shift& shift) const;
-  template <class Prepare>
-  void Weigh(Video video, const Pen& start, std::size_t mark, std::string& out, Prepare prepare);
   void ShiftRows(const Shift& shift, Video video, std::string& out);
   static int ShownAfter(const Shift& shift, int row);
   void EraseScreen(const Erase& erase, Video video, std::string& out);
@@ -62,18 +60,22 @@ class Renderer {
   void PlaceCursor(const CursorState& cursor, Video video, std::string& out);
   const std::string& Glyph(std::uint8_t ch, std::uint8_t attr) const;
   int BlankTail(int row, Video video) const;
-  int BlankClass(const std::uint8_t* cell) const;
+  // The erase id of a cell that shows a blank an erase can leave; -1 for any other cell.
+  int BlankEraseId(const std::uint8_t* cell) const;
   Pen Save() const { return {row_, column_, attr_}; }
   void Restore(const Pen& pen);
+  template <class Plan>
+  void KeepShorter(const Pen& start, std::size_t mark, std::string& out, std::string& buffer,
+                   Plan plan);
 
   Palette palette_;
   std::array<std::string, 256> glyphs_;
   std::array<bool, 256> blankGlyph_{};
   std::array<bool, 256> hidden_{};  // attributes whose cells show blank, whatever the code
-  std::array<int, 256> looksAs_{};  // the first attribute that looks the same
-  // For each attribute, the attribute that stands for all whose blanks an erase leaves alike;
-  // -1 when an erase cannot leave its blanks.
-  std::array<int, 256> erasedAs_{};
+  // Attributes that look the same share a look id, and those whose blanks one erase leaves
+  // share an erase id (-1: an erase cannot leave them); either is the first such attribute.
+  std::array<int, 256> lookId_{};
+  std::array<int, 256> eraseId_{};
   Cells last_{};
   std::array<std::uint64_t, ScreenRows + 1> lastHashes_{};  // of the last frame's rows, from 1
   std::array<bool, ScreenRows + 1> changed_{};  // the rows of this frame that differ from it

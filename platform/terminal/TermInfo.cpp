@@ -5,13 +5,9 @@
 
 #include <string_view>
 
-#include "BiosKeys.h"
+#include "../BiosKeys.h"
 
 namespace Platform::TerminalSetup {
-
-using TerminalInput::Extended;
-using TerminalInput::Modifiers;
-using TerminalInput::NamedKey;
 
 namespace {
 

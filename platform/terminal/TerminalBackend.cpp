@@ -143,13 +143,13 @@ void TerminalBackend::Deliver() {
         PushKey(e.key);
         break;
       case InputEvent::MouseCell:
-        MouseReportCell(e.a, e.b);
+        MouseReportCell(e.column, e.row);
         break;
       case InputEvent::MouseButtons:
-        MouseButtons(e.a != 0, e.b != 0);
+        MouseButtons(e.left, e.right);
         break;
       case InputEvent::MouseWheel:
-        MouseMoveBy(0, e.a * WheelRows * 8);
+        MouseMoveBy(0, e.notches * WheelRows * PixelsPerCell);
         break;
     }
   }
