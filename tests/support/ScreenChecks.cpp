@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <vrk/platform/Cp437.h>
 #include <vrk/platform/Screen.h>
 
 namespace VrkTest {
@@ -11,7 +12,10 @@ std::string RowText(int row, int x, int count) {
 }
 
 void ExpectText(int x, int y, const std::string& text, int attr) {
-  EXPECT_EQ(RowText(y, x, int(text.size())), text) << "row " << y << ", column " << x;
+  const std::string shown = RowText(y, x, int(text.size()));
+  EXPECT_TRUE(shown == text) << "row " << y << ", column " << x << " shows \""
+                             << Platform::Cp437ToUtf8(shown) << "\" where \""
+                             << Platform::Cp437ToUtf8(text) << "\" belongs";
   for (int i = 0; i < int(text.size()); ++i)
     EXPECT_EQ(Platform::CellAttr(x + i, y), attr) << "cell (" << x + i << ", " << y << ")";
 }
