@@ -15,6 +15,7 @@
 #include "TermInfo.h"
 #include "TerminalBackend.h"
 #include "TtySession.h"
+#include "WriteAll.h"
 
 namespace Platform {
 
@@ -29,13 +30,7 @@ int NoTerminal(const char* why) {
 void WriteExitLines() {
   std::string text;
   for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    ssize_t n = write(STDOUT_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  TerminalSetup::WriteAll(STDOUT_FILENO, text);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <vrk/platform/Mouse.h>
 #include <vrk/platform/Video.h>
 
+#include "WriteAll.h"
+
 namespace Platform::TerminalSetup {
 
 namespace {
@@ -157,12 +159,7 @@ void TerminalBackend::Deliver() {
 }
 
 void TerminalBackend::Send(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(tty_.Fd(), bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(tty_.Fd(), bytes);
 }
 
 }  // namespace Platform::TerminalSetup

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "WriteAll.h"
+
 namespace Platform::TerminalSetup {
 
 const char RestoreSequence[] =
@@ -29,22 +31,12 @@ constexpr std::array NoticedSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int HandledCount = EndingSignals.size() + NoticedSignals.size();
 std::array<struct sigaction, HandledCount> previous{};
 
-void WriteAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(ttyFd, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
 // Async-signal-safe: write(), tcflush() and tcsetattr() only.
 void RestoreNow() {
   if (!entered) return;
   entered = 0;
   int savedErrno = errno;
-  WriteAll(RestoreSequence, sizeof RestoreSequence - 1);
+  WriteAll(ttyFd, {RestoreSequence, sizeof RestoreSequence - 1});
   // Mouse reports not yet read would otherwise land on the shell's command line.
   tcflush(ttyFd, TCIFLUSH);
   tcsetattr(ttyFd, TCSANOW, &savedMode);
@@ -123,7 +115,7 @@ void TtySession::Enter() {
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
   tcsetattr(fd_, TCSANOW, &raw);
-  WriteAll(EnterSequence, sizeof EnterSequence - 1);
+  WriteAll(fd_, {EnterSequence, sizeof EnterSequence - 1});
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
