@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,11 +27,18 @@ int NoTerminal(const char* why) {
   return 2;
 }
 
-// The program's last console lines, on the user's own screen once the terminal is back.
+// The program's last console lines, on the user's own screen once the terminal is back. An
+// output whose reader has gone (vrkdemo | true) takes nothing, and the program's own status
+// stands: the write fails instead of raising SIGPIPE.
 void WriteExitLines() {
   std::string text;
   for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
   TerminalSetup::WriteAll(STDOUT_FILENO, text);
+  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "TtySession.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -25,11 +24,24 @@ volatile std::sig_atomic_t entered = 0;
 volatile std::sig_atomic_t resumed = 0;
 volatile std::sig_atomic_t resized = 0;
 
-constexpr std::array EndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                      SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the process, besides the real-time ones (which end
+// it too): each restores the terminal first, then ends the process as it would have.
+constexpr std::array EndingSignals = {SIGHUP,    SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
+                                      SIGBUS,    SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+                                      SIGALRM,   SIGSTKFLT, SIGIO,   SIGTERM, SIGXCPU, SIGXFSZ,
+                                      SIGVTALRM, SIGPROF,   SIGPWR,  SIGSYS};
 constexpr std::array NoticedSignals = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int HandledCount = EndingSignals.size() + NoticedSignals.size();
-std::array<struct sigaction, HandledCount> previous{};
+// What the back end cannot do without: a hang-up and a termination end it, a resize and a
+// continue are drawn. A program started with them blocked has them unblocked while it runs.
+constexpr std::array ReliedOnSignals = {SIGHUP, SIGTERM, SIGWINCH, SIGCONT};
+
+std::array<struct sigaction, NSIG> previous{};
+
+template <class Action>
+void ForEachEndingSignal(Action action) {
+  for (int sig : EndingSignals) action(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) action(sig);
+}
 
 // Async-signal-safe: write(), tcflush() and tcsetattr() only.
 void RestoreNow() {
@@ -62,12 +74,18 @@ void OnResize(int) {
   resized = 1;
 }
 
-void Install(int index, int sig, void (*handler)(int), int flags) {
+void Install(int sig, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  sigaction(sig, &action, &previous[index]);
+  sigaction(sig, &action, &previous[sig]);
+}
+
+// A signal the program was started with ignored (nohup, a job of a script) stays ignored.
+void InstallEnding(int sig) {
+  sigaction(sig, nullptr, &previous[sig]);
+  if (previous[sig].sa_handler != SIG_IGN) Install(sig, OnEndingSignal, SA_RESETHAND);
 }
 
 }  // namespace
@@ -89,17 +107,25 @@ TtySession::~TtySession() {
 }
 
 void TtySession::InstallHandlers() {
-  int i = 0;
-  for (int sig : EndingSignals) Install(i++, sig, OnEndingSignal, SA_RESETHAND);
-  Install(i++, SIGTSTP, OnStop, SA_RESTART);
-  Install(i++, SIGCONT, OnContinue, SA_RESTART);
-  Install(i++, SIGWINCH, OnResize, SA_RESTART);
+  ForEachEndingSignal(InstallEnding);
+  Install(SIGTSTP, OnStop, SA_RESTART);
+  Install(SIGCONT, OnContinue, SA_RESTART);
+  Install(SIGWINCH, OnResize, SA_RESTART);
+  sigset_t reliedOn;
+  sigemptyset(&reliedOn);
+  for (int sig : ReliedOnSignals) sigaddset(&reliedOn, sig);
+  sigprocmask(SIG_UNBLOCK, &reliedOn, &savedMask_);
 }
 
+// The handlers and the blocked signals as they were before.
 void TtySession::RemoveHandlers() {
-  int i = 0;
-  for (int sig : EndingSignals) sigaction(sig, &previous[i++], nullptr);
-  for (int sig : NoticedSignals) sigaction(sig, &previous[i++], nullptr);
+  ForEachEndingSignal([](int sig) { sigaction(sig, &previous[sig], nullptr); });
+  for (int sig : NoticedSignals) sigaction(sig, &previous[sig], nullptr);
+  sigset_t reblock;
+  sigemptyset(&reblock);
+  for (int sig : ReliedOnSignals)
+    if (sigismember(&savedMask_, sig)) sigaddset(&reblock, sig);
+  sigprocmask(SIG_BLOCK, &reblock, nullptr);
 }
 
 void TtySession::Enter() {

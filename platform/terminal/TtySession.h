@@ -2,6 +2,7 @@
 // mouse reporting, undone on every way out, signals included.
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 namespace Platform::TerminalSetup {
@@ -38,6 +39,7 @@ class TtySession {
   int fd_;
   bool valid_ = false;
   termios saved_{};
+  sigset_t savedMask_{};
 };
 
 }  // namespace Platform::TerminalSetup

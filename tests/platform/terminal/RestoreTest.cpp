@@ -12,8 +12,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VtScreen.h"
 
@@ -39,14 +41,45 @@ termios FreshSettings() {
   return t;
 }
 
+// What the program is given by its parent besides the terminal.
+struct Inherited {
+  std::vector<int> blocked{};  // signals blocked when it starts
+  std::vector<int> ignored{};  // signals ignored when it starts
+  bool closedOutput = false;   // standard output a pipe whose reader has gone
+};
+
+// The signals the back end relies on: a hang-up and a termination end it, a resize and a
+// continue are drawn.
+const std::vector<int> ReliedOnSignals = {SIGHUP, SIGTERM, SIGWINCH, SIGCONT};
+
+// In the child before exec: every signal at its default whatever the test runner was given,
+// then what the test asks for.
+void Inherit(const Inherited& inherited) {
+  for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int sig : inherited.blocked) sigaddset(&blocked, sig);
+  sigprocmask(SIG_SETMASK, &blocked, nullptr);
+  for (int sig : inherited.ignored) signal(sig, SIG_IGN);
+  if (inherited.closedOutput) {
+    int out[2];
+    if (pipe(out) != 0) _exit(126);
+    close(out[0]);
+    dup2(out[1], STDOUT_FILENO);
+    close(out[1]);
+  }
+}
+
 // The probe program running on the slave side of a pseudo-terminal of its own.
 class PtyRun {
  public:
-  explicit PtyRun(const char* mode, int columns = 80, int rows = 25) : vt(rows, columns) {
+  explicit PtyRun(const char* mode, int columns = 80, int rows = 25, Inherited inherited = {})
+      : vt(rows, columns) {
     settings = FreshSettings();
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     pid = forkpty(&master, nullptr, &settings, &size);
     if (pid == 0) {
+      Inherit(inherited);
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("TERM", "xterm-256color", 1);
@@ -91,6 +124,7 @@ class PtyRun {
         return status;
       }
     }
+    if (NowMs() >= end) kill(pid, SIGKILL);  // still running: the test sees it killed
     if (waitpid(pid, &status, 0) == pid) reaped = true;
     return status;
   }
@@ -211,12 +245,70 @@ TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
   ExpectRestored(run);
 }
 
+std::string SignalName(const testing::TestParamInfo<int>& info) {
+  if (info.param == SIGRTMIN) return "RTMIN";
+  if (info.param == SIGRTMAX) return "RTMAX";
+  return sigabbrev_np(info.param);
+}
+
+// Every signal whose default action ends the process, the first and last real-time ones for
+// all of theirs.
 INSTANTIATE_TEST_SUITE_P(Signals, SignalRestore,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
-                                         SIGILL, SIGABRT),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+                                         SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                         SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGPWR,
+                                         SIGSTKFLT, SIGPIPE, SIGIO, SIGRTMIN, SIGRTMAX),
+                         SignalName);
+
+class BlockedAtStart : public testing::TestWithParam<int> {};
+
+TEST_P(BlockedAtStart, EndingSignalRestoresAndEndsAllTheSame) {
+  PtyRun run("keys", 80, 25, {.blocked = ReliedOnSignals});
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, GetParam());
+  int status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), GetParam());
+  ExpectRestored(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BlockedAtStart, testing::Values(SIGHUP, SIGTERM), SignalName);
+
+// The program's end, or nothing after timeoutMs.
+std::optional<int> AwaitEnd(pid_t pid, int timeoutMs) {
+  for (long long end = NowMs() + timeoutMs; NowMs() < end;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10000);
+  }
+  return std::nullopt;
+}
+
+TEST(BlockedAtStart, ATerminalThatClosesEndsTheProgramByItsHangUp) {
+  PtyRun run("keys", 80, 25, {.blocked = ReliedOnSignals});
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  close(run.master);
+  run.master = -1;
+  std::optional<int> status = AwaitEnd(run.pid, 5000);
+  ASSERT_TRUE(status.has_value()) << "still running after its terminal closed";
+  run.reaped = true;
+  ASSERT_TRUE(WIFSIGNALED(*status)) << *status;
+  EXPECT_EQ(WTERMSIG(*status), SIGHUP);
+}
+
+// nohup, or a job a script starts in the background: the signals it was given ignored do not
+// end it.
+TEST(TerminalRestore, SignalsIgnoredAtStartStayIgnored) {
+  PtyRun run("keys", 80, 25, {.ignored = {SIGHUP, SIGINT, SIGUSR1}});
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  for (int sig : {SIGHUP, SIGINT, SIGUSR1}) kill(run.pid, sig);
+  run.Send("7q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(run.output.find("55 "), std::string::npos);
+  ExpectRestored(run);
+}
 
 class CrashRestore : public testing::TestWithParam<std::pair<const char*, int>> {};
 
@@ -250,8 +342,18 @@ TEST(TerminalRestore, InputNotYetReadIsDiscarded) {
   EXPECT_EQ(run.UnreadInput(), 0);
 }
 
-TEST(TerminalRestore, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-  PtyRun run("keys");
+// The resize and continue tests, as started by an ordinary parent and by one that blocked the
+// signals the back end relies on.
+class AsInherited : public testing::TestWithParam<bool> {
+ protected:
+  Inherited Given() const { return GetParam() ? Inherited{ReliedOnSignals} : Inherited{}; }
+};
+std::string InheritedName(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "ReliedOnSignalsBlocked" : "Unblocked";
+}
+
+TEST_P(AsInherited, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  PtyRun run("keys", 80, 25, Given());
   ASSERT_TRUE(run.ReadUntil("probe running"));
   kill(run.pid, SIGTSTP);
   int status = 0;
@@ -317,8 +419,8 @@ TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(TerminalSize, TooSmallShowsANoticeThenTheWholeScreen) {
-  PtyRun run("keys", 60, 20);
+TEST_P(AsInherited, TooSmallShowsANoticeThenTheWholeScreen) {
+  PtyRun run("keys", 60, 20, Given());
   ASSERT_TRUE(run.ReadUntil("Terminal too small"));
   EXPECT_EQ(run.output.find("probe running"), std::string::npos);
   std::size_t mark = run.output.size();
@@ -333,6 +435,23 @@ TEST(TerminalSize, TooSmallShowsANoticeThenTheWholeScreen) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, AsInherited, testing::Bool(), InheritedName);
+
+// vrkdemo | true: the exit lines meet a closed pipe, and the program's own status stands.
+class ClosedOutput : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(ClosedOutput, EndsWithTheProgramsOwnStatus) {
+  PtyRun run(GetParam().first, 80, 25, {.closedOutput = true});
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().second);
+  ExpectRestored(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ClosedOutput,
+                         testing::Values(std::pair{"quit", 0}, std::pair{"halt", 1}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST(TerminalMissing, NoControllingTerminalIsStatusTwoWithOneLine) {
   int errors[2];
