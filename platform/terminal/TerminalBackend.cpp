@@ -13,6 +13,7 @@
 #include <vrk/platform/Mouse.h>
 #include <vrk/platform/Video.h>
 
+#include "JobControl.h"
 #include "WriteAll.h"
 
 namespace Platform::TerminalSetup {
@@ -119,22 +120,32 @@ bool TerminalBackend::Pump(int timeoutMs) {
     SleepMs(timeoutMs);
     return false;
   }
-  pollfd p{tty_.Fd(), POLLIN, 0};
-  if (poll(&p, 1, timeoutMs) > 0) {
-    char buffer[4096];
-    ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
-    if (n > 0) {
-      decoder_.Feed({buffer, static_cast<std::size_t>(n)}, NowMs(), events_);
-    } else if ((p.revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
-      // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
-      hungUp_ = true;
-      raise(SIGHUP);
-    }
+  // The signal handlers' wake-up ends the wait too, so that a resize or a resume noted just
+  // before it is acted on at once.
+  pollfd p[2] = {{tty_.Fd(), POLLIN, 0}, {tty_.WakeFd(), POLLIN, 0}};
+  if (poll(p, 2, timeoutMs) > 0) {
+    if (p[1].revents != 0) tty_.DrainWake();
+    if (p[0].revents != 0) Read(p[0].revents);
   }
   decoder_.Expire(NowMs(), events_);
   bool delivered = !events_.empty();
   Deliver();
   return delivered;
+}
+
+void TerminalBackend::Read(short revents) {
+  char buffer[4096];
+  ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.Feed({buffer, static_cast<std::size_t>(n)}, NowMs(), events_);
+  } else if (n < 0 && errno == EIO && InBackground(tty_.Fd())) {
+    // Refused to a job in the background (where SIGTTIN does not stop it): not a hang-up.
+    tty_.Lost();
+  } else if ((revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
+    // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
+    hungUp_ = true;
+    raise(SIGHUP);
+  }
 }
 
 void TerminalBackend::Deliver() {
@@ -158,7 +169,13 @@ void TerminalBackend::Deliver() {
   events_.clear();
 }
 
+// Nothing goes to a terminal that another job holds (continued in the background meanwhile):
+// the screen is drawn whole once the terminal is taken again.
 void TerminalBackend::Send(std::string_view bytes) {
+  if (InBackground(tty_.Fd())) {
+    tty_.Lost();
+    return;
+  }
   WriteAll(tty_.Fd(), bytes);
 }
 

@@ -37,6 +37,7 @@ class TerminalBackend : public Backend {
   void Draw();
   void CheckSize();
   bool Pump(int timeoutMs);  // true when it delivered input
+  void Read(short revents);
   void Deliver();
   void Send(std::string_view bytes);
 

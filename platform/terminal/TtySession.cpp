@@ -1,11 +1,14 @@
 #include "TtySession.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 
+#include "JobControl.h"
 #include "WriteAll.h"
 
 namespace Platform::TerminalSetup {
@@ -20,6 +23,7 @@ constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?1000h\x1b[?1003h\x1b[?1006h\x
 // What the signal handlers need, set before they are installed.
 int ttyFd = -1;
 termios savedMode{};
+int wakeRead = -1, wakeWrite = -1;
 volatile std::sig_atomic_t entered = 0;
 volatile std::sig_atomic_t resumed = 0;
 volatile std::sig_atomic_t resized = 0;
@@ -55,6 +59,13 @@ void RestoreNow() {
   errno = savedErrno;
 }
 
+void Wake() {
+  int savedErrno = errno;
+  char byte = 0;
+  [[maybe_unused]] ssize_t n = write(wakeWrite, &byte, 1);  // a full pipe is awake already
+  errno = savedErrno;
+}
+
 // The handler was installed to run once (SA_RESETHAND): raising the signal again ends the
 // process with the signal's own default action when the handler returns.
 void OnEndingSignal(int sig) {
@@ -69,9 +80,11 @@ void OnStop(int) {
 
 void OnContinue(int) {
   resumed = 1;
+  Wake();
 }
 void OnResize(int) {
   resized = 1;
+  Wake();
 }
 
 void Install(int sig, void (*handler)(int), int flags) {
@@ -88,11 +101,27 @@ void InstallEnding(int sig) {
   if (previous[sig].sa_handler != SIG_IGN) Install(sig, OnEndingSignal, SA_RESETHAND);
 }
 
+// Every signal but those the kernel stops a background job with, which must still stop it.
+sigset_t AllButJobStops() {
+  sigset_t set;
+  sigfillset(&set);
+  sigdelset(&set, SIGTTOU);
+  sigdelset(&set, SIGTTIN);
+  return set;
+}
+
 }  // namespace
 
 TtySession::TtySession(int fd) : fd_(fd) {
   valid_ = tcgetattr(fd_, &saved_) == 0;
   if (!valid_) return;
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    valid_ = false;
+    return;
+  }
+  wakeRead = wake[0];
+  wakeWrite = wake[1];
   ttyFd = fd_;
   savedMode = saved_;
   InstallHandlers();
@@ -102,6 +131,9 @@ TtySession::~TtySession() {
   if (valid_) {
     Restore();
     RemoveHandlers();
+    close(wakeRead);
+    close(wakeWrite);
+    wakeRead = wakeWrite = -1;
   }
   close(fd_);
 }
@@ -129,9 +161,19 @@ void TtySession::RemoveHandlers() {
 }
 
 void TtySession::Enter() {
-  sigset_t all, old;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &old);
+  while (InBackground(fd_)) {
+    StopAsBackgroundJob();
+    // Not stopped after all: wait for a continue, and look again now and then.
+    if (InBackground(fd_)) {
+      pollfd p[2] = {{fd_, 0, 0}, {wakeRead, POLLIN, 0}};  // a hang-up ends the wait too
+      poll(p, 2, 1000);
+      DrainWake();
+    }
+  }
+  // No handler may restore half-way through; a stop for the background still may.
+  sigset_t handled = AllButJobStops(), old;
+  sigprocmask(SIG_BLOCK, &handled, &old);
+  resumed = 0;  // whatever stop came before, the terminal is taken anew here
   entered = 1;
   termios raw = saved_;
   raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -164,6 +206,20 @@ bool TtySession::TakeResized() {
   bool was = resized != 0;
   resized = 0;
   return was;
+}
+
+void TtySession::Lost() {
+  resumed = 1;
+}
+
+int TtySession::WakeFd() const {
+  return wakeRead;
+}
+
+void TtySession::DrainWake() {
+  char bytes[64];
+  while (read(wakeRead, bytes, sizeof bytes) > 0) {
+  }
 }
 
 }  // namespace Platform::TerminalSetup

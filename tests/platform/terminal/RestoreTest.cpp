@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ struct Inherited {
   std::vector<int> blocked{};  // signals blocked when it starts
   std::vector<int> ignored{};  // signals ignored when it starts
   bool closedOutput = false;   // standard output a pipe whose reader has gone
+  std::vector<std::pair<const char*, const char*>> environment{};  // variables set
 };
 
 // The signals the back end relies on: a hang-up and a termination end it, a resize and a
@@ -61,6 +63,7 @@ void Inherit(const Inherited& inherited) {
   for (int sig : inherited.blocked) sigaddset(&blocked, sig);
   sigprocmask(SIG_SETMASK, &blocked, nullptr);
   for (int sig : inherited.ignored) signal(sig, SIG_IGN);
+  for (const auto& [name, value] : inherited.environment) setenv(name, value, 1);
   if (inherited.closedOutput) {
     int out[2];
     if (pipe(out) != 0) _exit(126);
@@ -70,10 +73,13 @@ void Inherit(const Inherited& inherited) {
   }
 }
 
-// The probe program running on the slave side of a pseudo-terminal of its own.
+// The probe program (or another command) running on the slave side of a pseudo-terminal of
+// its own.
 class PtyRun {
  public:
   explicit PtyRun(const char* mode, int columns = 80, int rows = 25, Inherited inherited = {})
+      : PtyRun({TERMINAL_PROBE, mode}, columns, rows, std::move(inherited)) {}
+  PtyRun(std::vector<const char*> command, int columns, int rows, Inherited inherited)
       : vt(rows, columns) {
     settings = FreshSettings();
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
@@ -85,7 +91,8 @@ class PtyRun {
       setenv("TERM", "xterm-256color", 1);
       unsetenv("COLORTERM");
       unsetenv("NO_COLOR");
-      execl(TERMINAL_PROBE, TERMINAL_PROBE, mode, static_cast<char*>(nullptr));
+      command.push_back(nullptr);
+      execv(command[0], const_cast<char* const*>(command.data()));
       _exit(127);
     }
   }
@@ -372,6 +379,110 @@ TEST_P(AsInherited, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ExpectRestored(run);
+}
+
+// An interactive shell with job control, prompt "$ ", nothing of the user's.
+const Inherited ShellEnv = {.environment = {{"PS1", "$ "}, {"HISTFILE", "/dev/null"}}};
+
+// The probe as a job of that shell.
+class JobControl : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(shell.ReadUntil("$ "));
+    std::size_t mark = shell.output.size();
+    shell.Send(TERMINAL_PROBE " keys &\n");
+    ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+    std::size_t job = shell.output.find("[1] ", mark);
+    ASSERT_NE(job, std::string::npos);
+    probe = std::atoi(shell.output.c_str() + job + 4);
+    ASSERT_GT(probe, 0);
+  }
+  void TearDown() override {
+    if (probe > 0) kill(probe, SIGKILL);
+  }
+
+  // Whether the probe is stopped, once it is or 5 s have passed.
+  bool AwaitStopped() {
+    for (long long end = NowMs() + 5000; NowMs() < end; usleep(10000)) {
+      if (ProbeState() == 'T') return true;
+    }
+    return false;
+  }
+  char ProbeState() const {
+    std::ifstream stat("/proc/" + std::to_string(probe) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() ? '?' : line[name + 2];
+  }
+  // Whether the probe drew anything (or took the screen) since position from.
+  bool DrewSince(std::size_t from) const {
+    return shell.output.find("\x1b[?1049h", from) != std::string::npos ||
+           shell.output.find("probe running", from) != std::string::npos;
+  }
+  // fg: the probe takes the terminal, in raw mode, and draws its whole screen anew.
+  void BringToForeground(std::u32string_view screen) {
+    std::size_t mark = shell.output.size();
+    shell.Send("fg\n");
+    ASSERT_TRUE(shell.ReadUntil("\x1b[?1049h", mark));
+    ASSERT_TRUE(shell.ReadUntilRow(1, screen));
+    EXPECT_TRUE(shell.vt.altScreen);
+    EXPECT_NE(shell.vt.mouse, 0);
+    EXPECT_EQ(shell.Current().c_lflag & (ICANON | ECHO), 0u);
+  }
+  // q ends the probe, with status 0, and the shell has the terminal back as it was.
+  void Quit() {
+    std::size_t mark = shell.output.size();
+    shell.Send("q");
+    ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+    probe = -1;
+    EXPECT_FALSE(shell.vt.altScreen);
+    EXPECT_EQ(shell.vt.mouse, 0);
+    mark = shell.output.size();
+    shell.Send("echo status $?\n");
+    EXPECT_TRUE(shell.ReadUntil("status 0", mark));
+  }
+
+  PtyRun shell{{"/bin/bash", "--norc", "--noprofile", "-i"}, 80, 25, ShellEnv};
+  pid_t probe = -1;
+};
+
+TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
+  std::size_t started = shell.output.size();
+  ASSERT_TRUE(AwaitStopped());
+  EXPECT_FALSE(DrewSince(started));
+  EXPECT_FALSE(shell.vt.altScreen);
+  BringToForeground(U"probe running");
+  shell.Send("\x1bOP7");  // F1 and 7, read in raw mode
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 0,59 55 "));
+  Quit();
+}
+
+TEST_F(JobControl, StoppedThenContinuedInTheBackgroundItLeavesTheTerminalAlone) {
+  ASSERT_TRUE(AwaitStopped());
+  BringToForeground(U"probe running");
+  shell.Send("7");
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 55 "));
+
+  std::size_t mark = shell.output.size();
+  kill(probe, SIGTSTP);
+  ASSERT_TRUE(AwaitStopped());
+  ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+  EXPECT_FALSE(shell.vt.altScreen);
+  EXPECT_EQ(shell.vt.mouse, 0);
+
+  mark = shell.output.size();
+  shell.Send("bg\n");
+  ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+  ASSERT_TRUE(AwaitStopped());  // continued, and stopped again as it went for the terminal
+  // Stopped, it writes no more: once the shell's answer is in, all it wrote is.
+  shell.Send("echo check$((1 + 1))\n");
+  ASSERT_TRUE(shell.ReadUntil("check2", mark));
+  EXPECT_FALSE(DrewSince(mark));
+  EXPECT_FALSE(shell.vt.altScreen);
+
+  BringToForeground(U"probe running 55 ");
+  Quit();
 }
 
 TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
