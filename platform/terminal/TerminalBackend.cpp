@@ -49,17 +49,18 @@ void TerminalBackend::Draw() {
   if (tooSmall_) return;
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
-  if (!frame_.empty()) quietPolls_ = 0;
+  if (frame_.empty()) return;
+  pacer_.Stir(PollPacer::Clock::now());
   Send(frame_);
 }
 
-// A program that keeps polling while nothing arrives and nothing changes on screen is idle:
-// each poll waits longer, up to IdlePollMs, so that it costs next to nothing. Input, a
-// delay or a changed frame make the polls short again.
+// A test after real work only looks; tests back to back wait as the pacer says.
 void TerminalBackend::AwaitInput() {
   Service();
-  int timeout = std::min(PollMs << std::min(quietPolls_, 3), IdlePollMs);
-  quietPolls_ = Pump(timeout) ? 0 : quietPolls_ + 1;
+  int wait = pacer_.Begin(PollPacer::Clock::now());
+  if (wait > 0) ++waits_;
+  bool found = Pump(wait);
+  pacer_.End(PollPacer::Clock::now(), found);
 }
 
 // A terminal has no retrace to wait for: each step of an animation is drawn and shown for a
@@ -69,14 +70,15 @@ void TerminalBackend::Retrace() {
   Delay(RetraceMs);
 }
 
+// Input, a resize or a resume ends the wait early: keys go to the buffer, the screen is drawn
+// again at once, and the wait goes on.
 void TerminalBackend::Delay(int ms) {
-  quietPolls_ = 0;
   long long end = NowMs() + std::max(ms, 0);
   for (long long left = ms; left > 0; left = end - NowMs()) {
-    // Short steps, so a resize or a resume meanwhile is drawn at once.
-    Pump(static_cast<int>(std::min(left, 50LL)));
+    Pump(static_cast<int>(left));
     Service();
   }
+  pacer_.Stir(PollPacer::Clock::now());
 }
 
 void TerminalBackend::Tone(int) {

@@ -6,6 +6,7 @@
 
 #include <vrk/platform/Machine.h>
 
+#include "../PollPacer.h"
 #include "KeyDecoder.h"
 #include "Renderer.h"
 #include "TtySession.h"
@@ -14,11 +15,8 @@ namespace Platform::TerminalSetup {
 
 class TerminalBackend : public Backend {
  public:
-  // How long the key-pressed test waits on the terminal when no input is pending.
-  static constexpr int PollMs = 8;
-  static constexpr int IdlePollMs = 50;
-  static constexpr int RetraceMs = 5;  // one animation step as a person sees it  // the longest
-                                       // wait once a program has been idle
+  // How long one step of an animation is shown, as a person sees it.
+  static constexpr int RetraceMs = 5;
   // Rows the pointer moves for one notch of the mouse wheel.
   static constexpr int WheelRows = 3;
 
@@ -31,6 +29,9 @@ class TerminalBackend : public Backend {
   void Retrace() override;
   void Tone(int hz) override;
   void NoTone() override {}
+
+  // Key-pressed tests that waited for input rather than answering at once.
+  int Waits() const { return waits_; }
 
  private:
   void Service();
@@ -45,7 +46,8 @@ class TerminalBackend : public Backend {
   TerminalOutput::Renderer renderer_;
   TerminalInput::KeyDecoder decoder_;
   std::vector<TerminalInput::InputEvent> events_;
-  int quietPolls_ = 0;  // polls in a row that found no input and drew nothing
+  PollPacer pacer_;
+  int waits_ = 0;
   std::string frame_;
   bool tooSmall_ = false;
   bool hungUp_ = false;
