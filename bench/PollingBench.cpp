@@ -34,10 +34,10 @@ double LoopMicros(Step step) {
 
 void WorkThenKeyPressed(benchmark::State& state) {
   VrkBench::PtyDrain pty;
-  Platform::TerminalSetup::TtySession tty(dup(pty.Slave()));
+  Platform::Terminal::TtySession tty(dup(pty.Slave()));
   tty.Enter();
-  Platform::TerminalSetup::TerminalBackend backend(
-      tty, Platform::TerminalOutput::ColorDepth::Colors16, true, {});
+  Platform::Terminal::TerminalBackend backend(tty, Platform::TerminalOutput::ColorDepth::Colors16,
+                                              true, {});
   Platform::PowerOn({}, backend);
   Platform::KeyPressed();  // the first frame goes out before the timing starts
   double alone = 0, tested = 0;

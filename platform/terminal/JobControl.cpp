@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 bool InBackground(int fd) {
   pid_t owner = tcgetpgrp(fd);
@@ -19,4 +19,4 @@ void StopAsBackgroundJob() {
   kill(0, SIGTTOU);
 }
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -2,7 +2,7 @@
 // the foreground one.
 #pragma once
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 // True while another job of the session is the terminal's foreground one. A terminal that has
 // gone, or that is not this process's controlling terminal, belongs to no other job.
@@ -13,4 +13,4 @@ bool InBackground(int fd);
 // kernel discards it for a job the shell has left behind): the caller looks again.
 void StopAsBackgroundJob();
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

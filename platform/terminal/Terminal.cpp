@@ -37,7 +37,7 @@ void WriteExitLines() {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  TerminalSetup::WriteAll(STDOUT_FILENO, text);
+  Terminal::WriteAll(STDOUT_FILENO, text);
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
@@ -48,7 +48,7 @@ void WriteExitLines() {
 int RunOnTerminal(const std::function<void()>& program) {
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return NoTerminal(std::strerror(errno));
-  TerminalSetup::TtySession tty(fd);
+  Terminal::TtySession tty(fd);
   if (!tty.Valid()) return NoTerminal("/dev/tty is not a terminal");
 
   TerminalSetup::TermInfo info = TerminalSetup::ReadTermInfo(fd);
@@ -63,7 +63,7 @@ int RunOnTerminal(const std::function<void()>& program) {
     config.videoMode = 7;
   }
   tty.Enter();
-  TerminalSetup::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder));
+  Terminal::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder));
   PowerOn(config, backend);
   int code = 0;
   try {

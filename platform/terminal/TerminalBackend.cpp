@@ -11,12 +11,13 @@
 
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "JobControl.h"
 #include "WriteAll.h"
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 namespace {
 
@@ -164,7 +165,7 @@ void TerminalBackend::Deliver() {
         MouseButtons(e.a != 0, e.b != 0);
         break;
       case InputEvent::MouseWheel:
-        MouseMoveBy(0, e.a * WheelRows * 8);
+        MouseMoveBy(0, e.a * WheelRows * PixelsPerCell);
         break;
     }
   }
@@ -181,4 +182,4 @@ void TerminalBackend::Send(std::string_view bytes) {
   WriteAll(tty_.Fd(), bytes);
 }
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

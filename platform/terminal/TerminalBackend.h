@@ -11,7 +11,7 @@
 #include "Renderer.h"
 #include "TtySession.h"
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 class TerminalBackend : public Backend {
  public:
@@ -53,4 +53,4 @@ class TerminalBackend : public Backend {
   bool hungUp_ = false;
 };
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

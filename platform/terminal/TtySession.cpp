@@ -11,7 +11,7 @@
 #include "JobControl.h"
 #include "WriteAll.h"
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 const char RestoreSequence[] =
     "\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0 q\x1b[?25h\x1b[?1049l";
@@ -222,4 +222,4 @@ void TtySession::DrainWake() {
   }
 }
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -6,7 +6,7 @@
 #include <signal.h>
 #include <termios.h>
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 // The bytes that undo what Enter sends: colours, mouse reporting, cursor shape and the
 // alternate screen.
@@ -52,4 +52,4 @@ class TtySession {
   sigset_t savedMask_{};
 };
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -16,4 +16,4 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

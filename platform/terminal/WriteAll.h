@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 // Writes every byte, again after a signal interrupts; stops at the first error (a closed pipe,
 // a terminal that has gone). True when all went out. Async-signal-safe: write() alone.
 bool WriteAll(int fd, std::string_view bytes);
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -14,8 +14,8 @@
 
 namespace {
 
-using Platform::TerminalSetup::TerminalBackend;
-using Platform::TerminalSetup::TtySession;
+using Platform::Terminal::TerminalBackend;
+using Platform::Terminal::TtySession;
 
 // Work of the program's own between two tests, longer than the pacer's gap.
 void Work(std::chrono::microseconds length) {
