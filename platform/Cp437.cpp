@@ -84,6 +84,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+char32_t NextUtf8(std::string_view text, std::size_t& at) {
+  auto b = static_cast<std::uint8_t>(text[at++]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  char32_t cp = extra ? b & (0x3F >> extra) : b;
+  while (extra-- && at < text.size()) cp = cp << 6 | (text[at++] & 0x3F);
+  return cp;
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -29,6 +29,13 @@ using Looks = std::array<CellLook, ScreenCells>;
 struct Phase {
   bool characters = true, cursor = true;
 };
+// The adapter's blink: blinking characters change every 16 frames, the cursor every 8; both
+// start in their visible halves at frame 0.
+constexpr int CharacterBlinkFrames = 16;
+constexpr int CursorBlinkFrames = 8;
+constexpr Phase PhaseAt(long long frame) {
+  return {(frame / CharacterBlinkFrames) % 2 == 0, (frame / CursorBlinkFrames) % 2 == 0};
+}
 
 struct CursorLines {
   int from, to;  // font lines of the cell, both included

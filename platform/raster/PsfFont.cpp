@@ -3,6 +3,9 @@
 #include <zlib.h>
 
 #include <stdexcept>
+#include <string_view>
+
+#include <vrk/platform/Cp437.h>
 
 namespace Platform::Raster {
 
@@ -28,15 +31,6 @@ std::vector<std::uint8_t> ReadGzip(const std::string& path) {
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
   return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
-}
-
-// One UTF-8 code point from d at i; i moves past it.
-char32_t NextUtf8(const std::vector<std::uint8_t>& d, std::size_t& i) {
-  std::uint8_t b = d[i++];
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  char32_t cp = extra ? b & (0x3F >> extra) : b;
-  while (extra-- && i < d.size()) cp = cp << 6 | (d[i++] & 0x3F);
-  return cp;
 }
 
 }  // namespace
@@ -88,7 +82,8 @@ PsfFont PsfFont::Load(const std::string& path) {
           ++table;
           continue;
         }
-        char32_t cp = NextUtf8(d, table);
+        std::string_view text(reinterpret_cast<const char*>(d.data()), d.size());
+        char32_t cp = NextUtf8(text, table);
         if (!sequence) font.map_.emplace(cp, g);
       } else {
         if (table + 1 >= d.size()) break;
