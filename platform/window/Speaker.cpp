@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace Platform::Window {
 
@@ -27,6 +28,12 @@ void SquareWave(std::span<std::int16_t> out, int hz, int rate, double& phase) {
 }
 
 Speaker::Speaker() {
+  // The sound servers, and ALSA only where there is a sound card: without one ALSA fills
+  // stderr with complaints. SDL_AUDIODRIVER in the environment still chooses any driver.
+  std::error_code ignored;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, std::filesystem::exists("/dev/snd", ignored)
+                                        ? "pulseaudio,pipewire,alsa"
+                                        : "pulseaudio,pipewire");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
   want.freq = SampleRate;

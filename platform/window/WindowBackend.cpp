@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,12 @@ WindowBackend::WindowBackend(const MachineConfig& config)
     : config_(config), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
   FontFor(display_.cellHeight);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the shell ends it as usual
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+  // A desktop's display or none: SDL would fall back to drawing off the screen, and Wayland's
+  // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
+  // still chooses any driver.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw NoDisplay(std::string("none opens (") + SDL_GetError() + ")");
   const int scale = DesktopScale(display_);
   window_ =
       SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
