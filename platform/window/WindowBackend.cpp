@@ -222,12 +222,9 @@ void WindowBackend::Handle(const SDL_Event& e) {
       Motion(e.motion.xrel, e.motion.yrel);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.type == SDL_MOUSEBUTTONDOWN) Capture(true);
-      const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-      MouseButtons((buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0);
+    case SDL_MOUSEBUTTONUP:
+      Button(e.button);
       break;
-    }
     case SDL_MOUSEWHEEL:
       MouseMoveBy(0, -e.wheel.y * WheelRows * PixelsPerCell);
       break;
@@ -253,6 +250,14 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key) {
   if (!stroke) return;
   PushKey(*stroke);
   swallowText_ = (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+}
+
+void WindowBackend::Button(const SDL_MouseButtonEvent& button) {
+  const bool down = button.state == SDL_PRESSED;
+  if (down) Capture(true);
+  if (button.button == SDL_BUTTON_LEFT) left_ = down;
+  if (button.button == SDL_BUTTON_RIGHT) right_ = down;
+  MouseButtons(left_, right_);
 }
 
 // Host pixels over the picture become the mouse driver's pixels (640x200 over the screen).

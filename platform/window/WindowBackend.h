@@ -70,6 +70,7 @@ class WindowBackend : public Backend {
   void Render();
   void Handle(const SDL_Event& e);
   void Key(const SDL_KeyboardEvent& key);
+  void Button(const SDL_MouseButtonEvent& button);
   void Motion(int dx, int dy);
   void Capture(bool on);
   void Snow(int offset, int bytes);
@@ -99,6 +100,7 @@ class WindowBackend : public Backend {
   std::minstd_rand noise_;
 
   bool captured_ = false;
+  bool left_ = false, right_ = false;
   bool swallowText_ = false;          // the key just handled typed its own text
   double mickeyX_ = 0, mickeyY_ = 0;  // motion not yet a whole driver pixel
 };
