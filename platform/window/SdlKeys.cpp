@@ -2,14 +2,11 @@
 
 #include <span>
 
-#include "platform/terminal/BiosKeys.h"
+#include "platform/BiosKeys.h"
 
 namespace Platform::Window {
 
 namespace {
-
-using TerminalInput::Modifiers;
-using TerminalInput::NamedKey;
 
 struct ScancodeKey {
   SDL_Scancode scancode;
@@ -93,16 +90,16 @@ std::optional<KeyStroke> KeyOf(SDL_Scancode scancode, SDL_Keycode keycode, Uint1
   if (std::optional<NamedKey> pad = Find(KeypadKeys, scancode); pad && numLock == mods.shift)
     return Extended(*pad, {.alt = mods.alt, .ctrl = mods.ctrl});
   if (std::optional<std::uint8_t> ch = EditingOf(scancode)) {
-    if (mods.alt) return TerminalInput::AltOf(*ch);
+    if (mods.alt) return AltOf(*ch);
     if (mods.ctrl && *ch == 13) return KeyStroke{10, 0x1C};  // Ctrl-Enter: line feed
-    return TerminalInput::Typed(*ch);
+    return Typed(*ch);
   }
   if (keycode <= 0 || keycode >= 127) return std::nullopt;
   if (mods.ctrl) {
     std::optional<std::uint8_t> control = ControlOf(keycode);
-    return control ? std::optional(TerminalInput::Typed(*control)) : std::nullopt;
+    return control ? std::optional(Typed(*control)) : std::nullopt;
   }
-  if (mods.alt) return TerminalInput::AltOf(static_cast<std::uint8_t>(keycode));
+  if (mods.alt) return AltOf(static_cast<std::uint8_t>(keycode));
   return std::nullopt;
 }
 

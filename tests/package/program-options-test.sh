@@ -23,7 +23,7 @@ check() {
 
 check 0 "vrkdemo 4.0" "$vrkdemo" --version
 check 0 "vrkplay 4.0" "$vrkplay" --version
-check 0 "Usage: vrkdemo [--help] [--version]" "$vrkdemo" --help
+check 0 "Usage: vrkdemo [--window] [--help] [--version]" "$vrkdemo" --help
 check 0 "  NO_COLOR    set and not empty: shown as on a monochrome display" "$vrkdemo" --help
 check 0 "More in its manual page: man vrkdemo" "$vrkdemo" --help
 check 0 "vrkdemo 4.0" "$vrkdemo" --window --version
