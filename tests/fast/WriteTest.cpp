@@ -1,6 +1,7 @@
 // Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Video.h>
@@ -122,6 +123,44 @@ TEST_F(WriteTest, PlainWriteKeepsEveryAttribute) {
   EXPECT_EQ(RowText(10, 1, 8), "aaPLAINb");
   const int expected[] = {0x1E, 0x1E, 0x1E, 0x1E, 0x4F, 0x4F, 0x4F, 0x4F, 7};
   for (int x = 1; x <= 9; ++x) EXPECT_EQ(Platform::CellAttr(x, 10), expected[x - 1]) << x;
+}
+
+// The writes without snow store whole runs at once; the snow-safe writes store one cell at a
+// time, so they show what every run must leave: the same cells, on a screen whose every cell
+// differs from its neighbours, for runs of every length around the steps of the fast stores
+// and at the places where a run is cut.
+TEST_F(WriteTest, WritesWithoutSnowLeaveWhatCellByCellWritesLeave) {
+  struct Place {
+    int x, y;
+  } places[] = {{1, 1}, {7, 3}, {80, 12}, {70, 25}, {80, 25}, {1, 0}, {60, 0}, {5, 26}};
+  std::vector<int> lengths;
+  for (int n = 0; n <= 40; ++n) lengths.push_back(n);
+  for (int n : {47, 48, 49, 79, 80, 81, 160, 1999, 2000, 2001, 2100}) lengths.push_back(n);
+  std::string text;
+  for (int i = 0; i < 2100; ++i) text += static_cast<char>(i * 7 + 1);
+  // The screen one write leaves, started from a screen of distinct cells.
+  const auto screenAfter = [&](bool snowSafe, auto write) {
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
+      Platform::VideoMemory()[2 * cell] = static_cast<std::uint8_t>(cell % 251);
+      Platform::VideoMemory()[2 * cell + 1] = static_cast<std::uint8_t>(cell * 37);
+    }
+    FastVRK::SnowCheck = snowSafe;
+    write();
+    FastVRK::SnowCheck = false;
+    return TakeSnapshot();
+  };
+  for (const Place& p : places)
+    for (int n : lengths) {
+      const std::string run = text.substr(0, n);
+      const auto fastWrite = [&] { FastVRK::FastWrite(p.x, p.y, 0x4A, run); };
+      const auto plainWrite = [&] { FastVRK::PlainWrite(p.x, p.y, run); };
+      EXPECT_EQ(VrkTest::Difference(screenAfter(false, fastWrite), screenAfter(true, fastWrite)),
+                "")
+          << "FastWrite of " << n << " cells at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(VrkTest::Difference(screenAfter(false, plainWrite), screenAfter(true, plainWrite)),
+                "")
+          << "PlainWrite of " << n << " cells at (" << p.x << ", " << p.y << ")";
+    }
 }
 
 TEST(RepeatCharTest, CountOutsideOneToEightyGivesOneCopy) {

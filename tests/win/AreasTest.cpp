@@ -152,4 +152,26 @@ TEST_F(PrimitivesTest, CellsOffTheScreenAreSkipped) {
   EXPECT_EQ(out, (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 'b', 2}));
 }
 
+// Attribute runs without snow store eight cells a step; the snow-safe runs one cell at a
+// time, so they show what each run must leave, on a screen whose every cell differs.
+TEST_F(AreasTest, AttributeRunsWithoutSnowLeaveWhatCellByCellRunsLeave) {
+  struct Place {
+    int x, y;
+  } places[] = {{1, 1}, {3, 7}, {80, 12}, {75, 25}, {1, 0}, {44, 0}, {9, 26}};
+  std::vector<int> counts;
+  for (int n = 0; n <= 24; ++n) counts.push_back(n);
+  for (int n : {79, 80, 81, 1999, 2000, 2001, 65535, -1}) counts.push_back(n);
+  const auto screenAfter = [](bool snowSafe, int x, int y, int count) {
+    PaintPattern();
+    FastVRK::SnowCheck = snowSafe;
+    WinVRK::WriteAttrRun(x, y, 0xC3, count);
+    FastVRK::SnowCheck = false;
+    return TakeSnapshot();
+  };
+  for (const Place& p : places)
+    for (int n : counts)
+      EXPECT_EQ(Difference(screenAfter(false, p.x, p.y, n), screenAfter(true, p.x, p.y, n)), "")
+          << n << " cells at (" << p.x << ", " << p.y << ")";
+}
+
 }  // namespace
