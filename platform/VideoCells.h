@@ -30,9 +30,9 @@ constexpr CellSpan CellsInVideo(int offset, int count) {
 }
 
 // The cells of a run of count cells from cell (x, y) that are on the screen. Past column 80
-// the run goes on at column 1 of the next row; what lies before row 1 or past row 25 is not
-// on the screen. Only RunOnScreen makes one, so a store of a ScreenRun never leaves video
-// memory.
+// the run goes on at column 1 of the next row; column 0 is not on the screen (it is not the
+// end of the row above), nor is what lies before row 1 or past row 25. Only RunOnScreen makes
+// one, so a store of a ScreenRun never leaves video memory.
 class ScreenRun {
  public:
   constexpr ScreenRun() = default;
@@ -51,7 +51,7 @@ class ScreenRun {
 constexpr ScreenRun RunOnScreen(int x, int y, int count) {
   x = LowByte(x), y = LowByte(y);
   const int cell = CellOffset(x, y) / CellBytes;  // -81 to 20574
-  const int first = std::max(-cell, 0);
+  const int first = std::max(-cell, x == 0 ? 1 : 0);
   const int last = std::min(count, ScreenCells - cell);
   if (last <= first) return {};
   return {first, last - first, (cell + first) * CellBytes};

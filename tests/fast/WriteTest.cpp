@@ -1,5 +1,6 @@
 // Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,38 @@ TEST_F(WriteTest, CellsBeforeTheFirstAreDropped) {
   FastVRK::FastWrite(1, 0, 0x70, std::string(85, '#'));  // row 0: only the last 5 land
   EXPECT_EQ(RowText(1, 1, 6), "##### ");
   EXPECT_EQ(ChangedCells(before), 5);
+}
+
+// Column 0 lies before column 1 of its row, not at the end of the row above: its cell is
+// dropped, while a run that goes on past column 80 still continues on the next row.
+TEST_F(WriteTest, CellsInColumnZeroAreDropped) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::string row5;  // columns 1 to 4 afterwards
+    int changed;
+  } cases[] = {
+      {"FastWrite", [] { FastVRK::FastWrite(0, 5, 0x70, "XY"); }, "Y...", 1},
+      {"PlainWrite", [] { FastVRK::PlainWrite(0, 5, "XYZ"); }, "YZ..", 2},
+      {"WriteCenter of 80 characters",
+       [] { FastVRK::WriteCenter(5, 7, 1, "X" + std::string(79, 'c')); }, "cccc", 79},
+      {"ClearText", [] { FastVRK::ClearText(0, 5, 3, 6, 7, 1); }, "   .", 6},
+      {"HorizLine", [] { FastVRK::HorizLine(0, 3, 5, 7, 1, 1); }, "\xC4\xC4\xC4.", 3},
+      {"a run on to the next row",
+       [] { FastVRK::FastWrite(0, 5, 0x70, "X" + std::string(80, 'r') + "N"); }, "rrrr", 81},
+  };
+  for (const Case& c : cases) {
+    PowerOn();
+    FastVRK::Init();
+    for (int row = 1; row <= 25; ++row) FastVRK::FastWrite(1, row, 7, std::string(80, '.'));
+    const auto before = TakeSnapshot();
+    c.draw();
+    EXPECT_EQ(RowText(4, 80, 1), ".") << c.what;
+    EXPECT_EQ(Platform::CellAttr(80, 4), 7) << c.what;
+    EXPECT_EQ(RowText(5, 1, 4), c.row5) << c.what;
+    EXPECT_EQ(ChangedCells(before), c.changed) << c.what;
+  }
+  EXPECT_EQ(RowText(6, 1, 2), "N.");
 }
 
 TEST_F(WriteTest, PlainWriteKeepsEveryAttribute) {

@@ -1,8 +1,10 @@
 // Attribute painting, fills and the rectangle copies, with their limits.
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "WinFixture.h"
@@ -172,6 +174,38 @@ TEST_F(AreasTest, AttributeRunsWithoutSnowLeaveWhatCellByCellRunsLeave) {
     for (int n : counts)
       EXPECT_EQ(Difference(screenAfter(false, p.x, p.y, n), screenAfter(true, p.x, p.y, n)), "")
           << n << " cells at (" << p.x << ", " << p.y << ")";
+}
+
+// Column 0 is not on the screen: what a rectangle or run has there is dropped, not put at the
+// end of the row above.
+TEST_F(AreasTest, CellsInColumnZeroAreDropped) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    int changed;
+  } cases[] = {
+      {"ColorArea", [] { WinVRK::ColorArea(0, 5, 3, 5, 14, 1); }, 3},
+      {"FillArea", [] { WinVRK::FillArea(0, 5, 3, 5, 14, 1, '#'); }, 3},
+      {"WriteAttrRun", [] { WinVRK::WriteAttrRun(0, 5, 0x1E, 4); }, 3},
+      {"PartRestoreScreen", [] { WinVRK::PartRestoreScreen(1, 1, 1, 4, 1, 0, 5); }, 3},
+  };
+  for (const Case& c : cases) {
+    PaintAll('.', 0x02);
+    WinVRK::SaveScreen(1);
+    PaintPattern();
+    const Snapshot before = TakeSnapshot();
+    c.draw();
+    const Snapshot after = TakeSnapshot();
+    const int lastOfRow4 = Platform::CellOffset(80, 4);
+    EXPECT_EQ(after.cells[lastOfRow4], before.cells[lastOfRow4]) << c.what;
+    EXPECT_EQ(after.cells[lastOfRow4 + 1], before.cells[lastOfRow4 + 1]) << c.what;
+    int changed = 0;
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell)
+      changed += after.cells[2 * cell] != before.cells[2 * cell] ||
+                 after.cells[2 * cell + 1] != before.cells[2 * cell + 1];
+    EXPECT_EQ(changed, c.changed) << c.what;
+    WinVRK::DisposeScreen(1);
+  }
 }
 
 }  // namespace
