@@ -3,15 +3,18 @@
 // what the user waits for after a key. Beside them, the floor: a bare read of the same
 // directory's names with getdents64, which page 1 can come near but not beat. Turning forward
 // continues the directory search and should cost the same in a directory of 1,000 files as in
-// one of 100,000; going back reads the directory again from its first entry. Counters give
-// the heap budget the dialog takes and the process's resident memory while page 1 is shown.
+// one of 100,000; going back takes up the search where that page began, so it should cost
+// what turning forward does. Counters give the heap budget the dialog takes and the process's
+// resident memory while page 1 is shown.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,6 +38,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t PgUpScan = 73, PgDnScan = 81;
 
 // Folders of n empty files F0000001.DAT ..., made once and removed when the program ends.
+// Each is dated an hour back, as a folder of the user's that has not changed for a while: a
+// folder changed in the last seconds is read again at each search, as its time may not show
+// a further change.
 class BigDirectories {
  public:
   ~BigDirectories() {
@@ -51,6 +57,8 @@ class BigDirectories {
       std::snprintf(name, sizeof name, "/F%07d.DAT", i);
       std::ofstream(host + name);
     }
+    const timespec hourAgo{std::time(nullptr) - 3600, 0}, times[2] = {hourAgo, hourAgo};
+    if (utimensat(AT_FDCWD, host.c_str(), times, 0) != 0) throw std::runtime_error("utimensat");
     return made_[files] = host;
   }
 

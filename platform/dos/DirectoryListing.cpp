@@ -74,4 +74,9 @@ std::shared_ptr<const Listing> ListDirectory(int fd) {
   return kept;
 }
 
+bool IsCurrent(const Listing& listing, int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && Unchanged(listing, st);
+}
+
 }  // namespace Platform

@@ -36,4 +36,7 @@ struct Listing {
 // since it was read; otherwise read now. Null when fd cannot be looked at.
 std::shared_ptr<const Listing> ListDirectory(int fd);
 
+// True when the directory open at fd is still as listing read it.
+bool IsCurrent(const Listing& listing, int fd);
+
 }  // namespace Platform

@@ -20,12 +20,13 @@ struct LeadingEntry {
 
 // A search reads and names its directory once, or takes its listing from the machine's table;
 // each FindNext then looks at the entries from where the last one stopped, so a listing costs
-// one step per entry.
+// one step per entry. A copy of the state goes on from where the copy was taken.
 struct SearchState {
-  HostDirectory dir;
+  std::shared_ptr<HostDirectory> dir = std::make_shared<HostDirectory>();
   std::vector<LeadingEntry> leading;
   std::shared_ptr<const Listing> listing;  // null for a search of the label alone
   std::size_t next = 0;                    // over leading, then the listing
+  std::size_t given = 0;                   // the entry given last
   DosMask mask;
   std::uint8_t attr;
   SearchState(std::string_view mask, std::uint8_t attr) : mask(mask), attr(attr) {}
@@ -37,7 +38,7 @@ namespace {
 constexpr const char* VolumeLabel = "HOST";
 
 std::optional<EntryFacts> LeadingFacts(const SearchState& s, const LeadingEntry& e) {
-  std::optional<EntryFacts> facts = s.dir.Describe(e.host.empty() ? "." : e.host.c_str());
+  std::optional<EntryFacts> facts = s.dir->Describe(e.host.empty() ? "." : e.host.c_str());
   if (facts) *facts = {e.host.empty() ? VolumeIdAttr : DirectoryAttr, 0, facts->time};
   return facts;
 }
@@ -65,7 +66,7 @@ std::optional<EntryFacts> ListedFacts(const SearchState& s, const NamedEntry& e)
   const char* host = s.listing->CHost(e);
   if (std::optional<std::uint8_t> kind = KindAttr(host, s.listing->Type(e)))
     if (!AttrMatches(s.attr, *kind)) return std::nullopt;
-  return s.dir.Describe(host);
+  return s.dir->Describe(host);
 }
 
 }  // namespace
@@ -78,12 +79,12 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   DosDirectory dir;
   if (int error = ResolveDirectory(dirPath, dir)) return error;
   auto state = std::make_shared<SearchState>(mask, attr);
-  if (int error = state->dir.Open(HostPath(dir))) return error;
+  if (int error = state->dir->Open(HostPath(dir))) return error;
   if (attr == VolumeIdAttr) {
     if (dir.empty()) state->leading.push_back({"", VolumeLabel});
   } else {
     if (!dir.empty()) state->leading = {{".", "."}, {"..", ".."}};
-    state->listing = state->dir.Entries();
+    state->listing = state->dir->Entries();
   }
   rec.state = std::move(state);
   return FindNext(rec);
@@ -109,6 +110,7 @@ int FindNext(SearchRec& rec) {
       facts = ListedFacts(s, e);
     }
     if (!facts || !AttrMatches(s.attr, facts->attr)) continue;  // gone, or not asked for
+    s.given = at;
     rec.Name = std::move(name);
     rec.Attr = facts->attr;
     rec.Size = facts->size;
@@ -116,6 +118,22 @@ int FindNext(SearchRec& rec) {
     return DosOk;
   }
   return DosNoMoreFiles;
+}
+
+SearchRec CopySearch(const SearchRec& rec) {
+  SearchRec copy = rec;
+  if (rec.state) copy.state = std::make_shared<SearchState>(*rec.state);
+  return copy;
+}
+
+int FindAgain(SearchRec& rec) {
+  if (rec.state) rec.state->next = rec.state->given;
+  return FindNext(rec);
+}
+
+bool SearchIsCurrent(const SearchRec& rec) {
+  const SearchState* s = rec.state.get();
+  return s && s->listing && s->dir->IsCurrent(*s->listing);
 }
 
 }  // namespace Platform

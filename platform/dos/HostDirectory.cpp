@@ -31,6 +31,10 @@ std::shared_ptr<const Listing> HostDirectory::Entries() const {
   return fd_ >= 0 ? ListDirectory(fd_) : nullptr;
 }
 
+bool HostDirectory::IsCurrent(const Listing& listing) const {
+  return fd_ >= 0 && Platform::IsCurrent(listing, fd_);
+}
+
 std::optional<std::uint8_t> KindAttr(const char* host, std::uint8_t type) {
   if (type == DT_UNKNOWN || type == DT_LNK) return std::nullopt;
   std::uint8_t attr = host[0] == '.' ? HiddenAttr : 0;

@@ -31,6 +31,7 @@ class HostDirectory {
   // Every entry but "." and "..", sorted by DOS name (see DirectoryListing.h). Null when the
   // directory could not be opened.
   std::shared_ptr<const Listing> Entries() const;
+  bool IsCurrent(const Listing& listing) const;
   // Directory from the host (a link counts as what it points to, a broken one as a file),
   // read-only when the user cannot write it, hidden for a name starting with a dot, system
   // for a device, pipe or socket, archive for all but directories. Empty when the entry has
