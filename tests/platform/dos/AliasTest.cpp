@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -74,6 +76,45 @@ TEST(AliasRules, HashFormsNeverRepeat) {
   std::vector<std::string> dos = DosNames(hosts);
   EXPECT_EQ(std::set<std::string>(dos.begin(), dos.end()).size(), hosts.size());
   for (const std::string& name : dos) EXPECT_LE(name.size(), 8u) << name;
+}
+
+// Names coming and going over many listings, among names made to clash: every listing names
+// each name present with a DOS name of its own, sorted, and keeps the name of each that stays.
+TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
+  std::vector<std::string> pool = {"README.TXT", "readme.txt", "ReadMe.Txt", "AAAAAA~1",
+                                   "AAAAAA~2",   "aaaaaaaaa",  "AAAAAAAAAB", "x.y.z"};
+  for (int i = 0; i < 12; ++i) pool.push_back("longfilename_" + std::to_string(i) + ".txt");
+  std::mt19937 random(7);
+  std::vector<bool> present(pool.size(), false);
+  std::unique_ptr<HostNames> before;  // the names previous points into
+  PreviousNames previous;
+  for (int step = 0; step < 300; ++step) {
+    for (int flips = 0; flips < 3; ++flips) {
+      const std::size_t i = random() % pool.size();
+      present[i] = !present[i];
+    }
+    std::vector<std::string> hosts;
+    for (std::size_t i = 0; i < pool.size(); ++i)
+      if (present[i]) hosts.push_back(pool[i]);
+    std::shuffle(hosts.begin(), hosts.end(), random);
+    auto names = std::make_unique<HostNames>();
+    for (const std::string& host : hosts) names->Add(host, 0);
+    const std::vector<NamedEntry> entries = NameListing(*names, &previous);
+    ASSERT_EQ(entries.size(), hosts.size()) << "step " << step;
+    PreviousNames now;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      const std::string_view host = names->Name(entries[e].index);
+      if (e > 0) {
+        ASSERT_TRUE(entries[e - 1].dos < entries[e].dos) << "step " << step;
+      }
+      if (auto was = previous.find(host); was != previous.end()) {
+        ASSERT_EQ(entries[e].dos, was->second) << host << " at step " << step;
+      }
+      now.emplace(host, entries[e].dos);
+    }
+    before = std::move(names);
+    previous = std::move(now);
+  }
 }
 
 // A listing that shows every kind of awkward name.
