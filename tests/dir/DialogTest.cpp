@@ -35,7 +35,7 @@ bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
   return false;
 }
 
-class DialogTest : public DirTest::DirTest {
+class DialogTest : public ::DirTest::DirTest {
  protected:
   std::string path, result;
   std::vector<VrkTest::Snapshot> waits;        // the screen at each wait for a key
