@@ -23,6 +23,7 @@ DemoPty::DemoPty() {
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
     setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
     setenv("COLORTERM", "truecolor", 1);
     unsetenv("NO_COLOR");
     execl(VRK_DEMO, VRK_DEMO, static_cast<char*>(nullptr));

@@ -4,6 +4,7 @@
 
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Video.h>
+#include <vrk/platform/VideoWrites.h>
 
 namespace FastVRK {
 
@@ -13,6 +14,13 @@ constexpr int LastCellOffset = Platform::VideoBytes - 2;
 
 int CellOffset(int x, int y) {
   return ((y & 0xFF) - 1) * 160 + ((x & 0xFF) - 1) * 2;
+}
+
+// Tells the machine of a write past the snow-safe stores: the cells of st from (x, y), as far
+// as they lie on the screen.
+void NoteDirect(int x, int y, const std::string& st) {
+  int cells = static_cast<int>(std::min<std::size_t>(st.size(), Platform::ScreenCells));
+  Platform::NoteDirectWrite(CellOffset(x, y), cells * Platform::CellBytes);
 }
 
 // Calls store(offset, index) for every character of st whose cell lies on the screen.
@@ -58,6 +66,7 @@ void FastWrite(int x, int y, std::uint8_t a, const std::string& st) {
     video[offset] = static_cast<std::uint8_t>(st[i]);
     video[offset + 1] = a;
   });
+  NoteDirect(x, y, st);
 }
 
 void PlainWrite(int x, int y, const std::string& st) {
@@ -73,6 +82,7 @@ void PlainWrite(int x, int y, const std::string& st) {
   std::uint8_t* video = Platform::VideoMemory().data();
   ForEachCell(x, y, st,
               [&](int offset, int i) { video[offset] = static_cast<std::uint8_t>(st[i]); });
+  NoteDirect(x, y, st);
 }
 
 void WriteAT(int x, int y, int f, int b, const std::string& st) {

@@ -6,6 +6,7 @@
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Video.h>
+#include <vrk/platform/VideoWrites.h>
 
 #include "WinInternal.h"
 
@@ -38,6 +39,7 @@ void WriteAttrRun(int x, int y, std::uint8_t a, int count) {
       Platform::EnableInterrupts();
     } else {
       Platform::VideoMemory()[attribute] = a;
+      Platform::NoteDirectWrite(attribute, 1);
     }
   }
 }
@@ -65,9 +67,11 @@ void MoveToScreen(const std::uint8_t* source, int videoOffset, int count) {
   int first, last;
   ClipRun(videoOffset, count, first, last);
   if (!FastVRK::SnowCheck) {
-    if (last > first)
+    if (last > first) {
       std::memcpy(Platform::VideoMemory().data() + (videoOffset + 2LL * first),
                   source + 2LL * first, static_cast<std::size_t>(last - first) * 2);
+      Platform::NoteDirectWrite(static_cast<int>(videoOffset + 2LL * first), (last - first) * 2);
+    }
     return;
   }
   for (int i = first; i < last; ++i) {

@@ -35,8 +35,9 @@ void SleepMs(int ms) {
 }  // namespace
 
 TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
-                                 bool backColorErase, TerminalInput::KeyDecoder decoder)
-    : tty_(tty), renderer_(depth, backColorErase), decoder_(std::move(decoder)) {
+                                 bool backColorErase, TerminalInput::KeyDecoder decoder,
+                                 const TerminalOutput::Charset& charset)
+    : tty_(tty), renderer_(depth, backColorErase, charset), decoder_(std::move(decoder)) {
   CheckSize();
 }
 
@@ -159,13 +160,13 @@ void TerminalBackend::Deliver() {
         PushKey(e.key);
         break;
       case InputEvent::MouseCell:
-        MouseReportCell(e.a, e.b);
+        MouseReportCell(e.column, e.row);
         break;
       case InputEvent::MouseButtons:
-        MouseButtons(e.a != 0, e.b != 0);
+        MouseButtons(e.left, e.right);
         break;
       case InputEvent::MouseWheel:
-        MouseMoveBy(0, e.a * WheelRows * PixelsPerCell);
+        MouseMoveBy(0, e.notches * WheelRows * PixelsPerCell);
         break;
     }
   }

@@ -21,7 +21,7 @@ class TerminalBackend : public Backend {
   static constexpr int WheelRows = 3;
 
   TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth, bool backColorErase,
-                  TerminalInput::KeyDecoder decoder);
+                  TerminalInput::KeyDecoder decoder, const TerminalOutput::Charset& charset = {});
 
   void Present() override;
   void AwaitInput() override;
