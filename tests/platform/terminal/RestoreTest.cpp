@@ -241,16 +241,21 @@ TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
   ExpectRestored(run);
 }
 
+// The probe at work gets sig: it ends by that signal, the terminal restored.
+void ExpectEndedBy(int sig, Inherited inherited = {}) {
+  PtyRun run("keys", 80, 25, std::move(inherited));
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, sig);
+  int status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), sig);
+  ExpectRestored(run);
+}
+
 class SignalRestore : public testing::TestWithParam<int> {};
 
 TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
-  PtyRun run("keys");
-  ASSERT_TRUE(run.ReadUntil("probe running"));
-  kill(run.pid, GetParam());
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
-  ExpectRestored(run);
+  ExpectEndedBy(GetParam());
 }
 
 std::string SignalName(const testing::TestParamInfo<int>& info) {
@@ -271,13 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalRestore,
 class BlockedAtStart : public testing::TestWithParam<int> {};
 
 TEST_P(BlockedAtStart, EndingSignalRestoresAndEndsAllTheSame) {
-  PtyRun run("keys", 80, 25, {.blocked = ReliedOnSignals});
-  ASSERT_TRUE(run.ReadUntil("probe running"));
-  kill(run.pid, GetParam());
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
-  ExpectRestored(run);
+  ExpectEndedBy(GetParam(), {.blocked = ReliedOnSignals});
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, BlockedAtStart, testing::Values(SIGHUP, SIGTERM), SignalName);
