@@ -387,10 +387,11 @@ const Inherited ShellEnv = {.environment = {{"PS1", "$ "}, {"HISTFILE", "/dev/nu
 // The probe as a job of that shell.
 class JobControl : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(shell.ReadUntil("$ "));
+  void SetUp() override { ASSERT_TRUE(shell.ReadUntil("$ ")); }
+  // Starts the probe as a background job (after the shell command prelude).
+  void StartInBackground(const std::string& prelude = "") {
     std::size_t mark = shell.output.size();
-    shell.Send(TERMINAL_PROBE " keys &\n");
+    shell.Send(prelude + TERMINAL_PROBE " keys &\n");
     ASSERT_TRUE(shell.ReadUntil("$ ", mark));
     std::size_t job = shell.output.find("[1] ", mark);
     ASSERT_NE(job, std::string::npos);
@@ -449,6 +450,7 @@ class JobControl : public testing::Test {
 
 TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
   std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
   ASSERT_TRUE(AwaitStopped());
   EXPECT_FALSE(DrewSince(started));
   EXPECT_FALSE(shell.vt.altScreen);
@@ -458,7 +460,23 @@ TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
   Quit();
 }
 
+// With SIGTTOU ignored nothing stops it: it waits, running, for the terminal.
+TEST_F(JobControl, AJobThatCannotBeStoppedWaitsAllTheSame) {
+  std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground("trap '' TTOU; "));
+  usleep(300000);
+  EXPECT_NE(ProbeState(), 'T');
+  shell.Send("echo check$((1 + 1))\n");
+  ASSERT_TRUE(shell.ReadUntil("check2", started));
+  EXPECT_FALSE(DrewSince(started));
+  BringToForeground(U"probe running");
+  shell.Send("7");
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 55 "));
+  Quit();
+}
+
 TEST_F(JobControl, StoppedThenContinuedInTheBackgroundItLeavesTheTerminalAlone) {
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
   ASSERT_TRUE(AwaitStopped());
   BringToForeground(U"probe running");
   shell.Send("7");
