@@ -1,7 +1,7 @@
 // Runs of cells in video memory: which cells of a run lie on the screen, and stores of a run
 // at memory speed for the writes without snow (no retrace wait; only their place is told, to
-// a back end that shows snow). Inline, so
-// that a row's write costs the row's bytes and not the calls around them.
+// a back end that shows snow). Inline, so that a row's write costs the row's bytes and not
+// the calls around them.
 #pragma once
 
 #include <algorithm>
