@@ -5,6 +5,7 @@
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Console.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "Session.h"
 
@@ -12,8 +13,8 @@ namespace PullVRK::Detail {
 
 namespace {
 
-constexpr int LastColumn = 80;
-constexpr int LastRow = 25;
+constexpr int LastColumn = Platform::ScreenColumns;
+constexpr int LastRow = Platform::ScreenRows;
 constexpr char LeftPointer = 16;
 constexpr char RightPointer = 17;
 

@@ -27,7 +27,7 @@ class AreasTest : public VrkTest::WinTest {
     const Snapshot after = TakeSnapshot();
     for (int y = 1; y <= 25; ++y)
       for (int x = 1; x <= 80; ++x) {
-        const int at = (y - 1) * 160 + (x - 1) * 2;
+        const int at = Platform::CellOffset(x, y);
         const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
         const int wantCh = inside && ch >= 0 ? ch : before.cells[at];
         const int wantAttr = inside ? attr : before.cells[at + 1];
