@@ -105,7 +105,7 @@ void BM_FastWriteRows(benchmark::State& state) {
       [&] { std::memcpy(video, cells.data(), cells.size()); });
 }
 
-// Attributes, then characters, into every cell: two passes over the screen.
+// Character 176 in light grey into every cell.
 void BM_FillScreen(benchmark::State& state) {
   PowerOnHeadless();
   static std::array<std::uint8_t, Platform::VideoBytes> cells;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <vrk/FastVRK.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "Dialog.h"
 
@@ -11,7 +12,7 @@ namespace DirVRK {
 
 namespace {
 
-constexpr int LastColumn = 80;
+constexpr int LastColumn = Platform::ScreenColumns;
 constexpr int CellWidth = 13;  // an entry is written as 14 characters, one over the next cell
 constexpr char SelectMark = char(16), SelectEnd = char(17), EnterCorner = char(217);
 constexpr char HorizontalLine = char(196);

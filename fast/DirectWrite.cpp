@@ -83,7 +83,7 @@ void WriteCenter(int y, int f, int b, const std::string& st) {
 }
 
 void WriteBetween(int x1, int x2, int y, int f, int b, const std::string& st) {
-  x1 &= 0xFF, x2 &= 0xFF;  // columns count through their low byte, as everywhere
+  x1 = Platform::LowByte(x1), x2 = Platform::LowByte(x2);
   int width = x2 - x1 + 1;
   int length = static_cast<int>(st.size());
   int start = length >= width ? x1 : x1 + (width - length) / 2;

@@ -17,7 +17,7 @@ namespace {
 struct MessageStrip {
   bool up = false;
   int x1 = 0, x2 = 0, y = 0;
-  std::array<std::uint8_t, 80 * 2> cells{};  // MsgArea
+  std::array<std::uint8_t, Platform::RowBytes> cells{};  // MsgArea
 };
 MessageStrip Strip;
 
@@ -45,10 +45,11 @@ void PlaceCursor(const FieldRec& field) {
 void ShowMessage(FieldRec& field) {
   if (!HasMessage(field)) return;
   const int length = static_cast<int>(field.Msg.size());
-  if (field.MsgX == 0) field.MsgX = static_cast<std::uint8_t>(std::max(1, (80 - length) / 2));
-  const std::string shown = field.Msg.substr(0, 81 - field.MsgX);
+  if (field.MsgX == 0)
+    field.MsgX = static_cast<std::uint8_t>(std::max(1, (ScreenColumns - length) / 2));
+  const std::string shown = field.Msg.substr(0, ScreenColumns + 1 - field.MsgX);
   if (!Strip.up) {
-    Strip = {true, field.MsgX, std::min(field.MsgX + length, 80), field.MsgY, {}};
+    Strip = {true, field.MsgX, std::min(field.MsgX + length, ScreenColumns), field.MsgY, {}};
     WinVRK::SaveArea(Strip.x1, Strip.y, Strip.x2, Strip.y, Strip.cells.data());
   }
   FastVRK::WriteAT(field.MsgX, field.MsgY, MsgFore, MsgBack, shown);

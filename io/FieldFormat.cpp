@@ -61,7 +61,7 @@ bool Defined(const FieldRec& field) {
   return field.Value != nullptr;
 }
 bool HasMessage(const FieldRec& field) {
-  return field.MsgX <= 80;
+  return field.MsgX <= ScreenColumns;
 }
 
 int ColumnOf(const FieldRec& field, int pos) {

@@ -49,7 +49,7 @@ void IO_DefineStr(std::uint8_t FieldID, std::uint8_t UpField, std::uint8_t DownF
   if (FieldID < 1 || FieldID > FieldCount) IOFatal(4, FieldID);
   if (!InLinks(UpField) || !InLinks(DownField) || !InLinks(LeftField) || !InLinks(RightField))
     IOFatal(5, FieldID);
-  if (X < 1 || X > 80 || Y < 1 || Y > 25) IOFatal(6, FieldID);
+  if (X < 1 || X > ScreenColumns || Y < 1 || Y > ScreenRows) IOFatal(6, FieldID);
 
   FieldRec& f = Field(FieldID);
   f.UpField = UpField;
@@ -59,7 +59,8 @@ void IO_DefineStr(std::uint8_t FieldID, std::uint8_t UpField, std::uint8_t DownF
   f.FieldX = X;
   f.FieldY = Y;
   f.Value = &Value;
-  f.Format = Format.substr(0, 81 - X);  // what would run past column 80 is not part of it
+  f.Format =
+      Format.substr(0, ScreenColumns + 1 - X);  // what would run past column 80 is not part of it
   f.InputLen =
       static_cast<std::uint8_t>(std::count_if(f.Format.begin(), f.Format.end(), IsFormatChar));
   const auto first = std::find_if(f.Format.begin(), f.Format.end(), IsFormatChar);
@@ -71,7 +72,7 @@ void IO_DefineStr(std::uint8_t FieldID, std::uint8_t UpField, std::uint8_t DownF
 void IO_DefineMsg(std::uint8_t FieldID, std::uint8_t X, std::uint8_t Y, const std::string& Msg) {
   if (!FormActive) IOFatal(7);
   if (FieldID < 1 || FieldID > FieldCount) IOFatal(8, FieldID);
-  if (X > 80 || Y < 1 || Y > 25) IOFatal(9, FieldID);
+  if (X > ScreenColumns || Y < 1 || Y > ScreenRows) IOFatal(9, FieldID);
   FieldRec& f = Field(FieldID);
   f.MsgX = X;
   f.MsgY = Y;

@@ -5,8 +5,12 @@
 #include <string>
 
 #include <vrk/IOVRK.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace IOVRK {
+
+using Platform::ScreenColumns;
+using Platform::ScreenRows;
 
 // Writes the error's text on row 12, waits for a key (left unread) and ends the program.
 [[noreturn]] void IOFatal(int number, int reported = 0);

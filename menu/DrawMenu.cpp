@@ -6,6 +6,7 @@
 
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "MenuParts.h"
 
@@ -13,8 +14,8 @@ namespace MenuVRK {
 
 namespace {
 
-constexpr int LastRow = 25;
-constexpr int LastColumn = 80;
+constexpr int LastRow = Platform::ScreenRows;
+constexpr int LastColumn = Platform::ScreenColumns;
 constexpr char Blank = ' ';
 constexpr char UpperHalfBlock = static_cast<char>(223);
 constexpr char RuleChar = static_cast<char>(196);
@@ -47,8 +48,8 @@ void OpenWindow(const MenuRecord& menu, const MenuLayout& layout) {
   const int top = std::min<int>(menu.TopY, LastRow);
   const int bottom = std::min(layout.Y2 + 1, LastRow);
   std::uint8_t corner[2];
-  std::vector<std::uint8_t> beside(static_cast<std::size_t>(right - layout.X2) * 2 *
-                                   (bottom - top + 1));
+  std::vector<std::uint8_t> beside(static_cast<std::size_t>(right - layout.X2) *
+                                   Platform::CellBytes * (bottom - top + 1));
   if (left < menu.TopX) WinVRK::SaveArea(left, top, left, top, corner);
   if (right > layout.X2) WinVRK::SaveArea(layout.X2 + 1, top, right, bottom, beside.data());
   WinVRK::MakeWindow(left, top, right, bottom, menu.LoFore, menu.LoBack, 0);

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include <vrk/platform/ScreenGeometry.h>
+
 #include "MenuParts.h"
 
 namespace MenuVRK {
 
 namespace {
 
-constexpr int ScreenWidth = 80;
-constexpr int ScreenHeight = 25;
+constexpr int ScreenWidth = Platform::ScreenColumns;
+constexpr int ScreenHeight = Platform::ScreenRows;
 constexpr std::size_t MaxText = 255;
 const std::string Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -97,7 +99,8 @@ void PlaceAcross(MenuRecord& menu, MenuLayout& layout) {
   layout.Width =
       2 * menu.Gap + RowColumns(menu.PicksPerLine, layout.MaxLen) + BorderColumns(menu.BoxType);
   // A box 79 wide would centre on column 0, which is not on the screen.
-  if (menu.TopX == 0) menu.TopX = static_cast<std::uint8_t>(std::max(1, (80 - layout.Width) / 2));
+  if (menu.TopX == 0)
+    menu.TopX = static_cast<std::uint8_t>(std::max(1, (ScreenWidth - layout.Width) / 2));
   if (menu.TopX + layout.Width < ScreenWidth) {
     layout.X2 = menu.TopX + layout.Width;
   } else {

@@ -139,6 +139,19 @@ inline void Attributes(std::uint8_t* cells, int count, std::uint8_t a) {
   for (int i = done; i < count; ++i) cells[2 * i + 1] = a;
 }
 
+// count copies of character ch in attribute a.
+inline void Fill(std::uint8_t* cells, int count, char ch, std::uint8_t a) {
+  int done = 0;
+#if defined(__SSE2__)
+  const __m128i cell = _mm_set1_epi16(static_cast<short>(a << 8 | static_cast<std::uint8_t>(ch)));
+  done = Steps<8>(count, [&](int i) { Store(cells + 2 * i, cell); });
+#endif
+  for (int i = done; i < count; ++i) {
+    cells[2 * i] = static_cast<std::uint8_t>(ch);
+    cells[2 * i + 1] = a;
+  }
+}
+
 }  // namespace CellRuns
 
 // Writes without snow of the shown cells of run, whose characters text holds from its first
@@ -154,6 +167,9 @@ inline void VideoStoreCharacters(ScreenRun run, const char* text) {  // attribut
 inline void VideoStoreAttributes(ScreenRun run, std::uint8_t a) {  // characters stay
   CellRuns::Attributes(VideoMemory().data() + run.offset(), run.count(), a);
   NoteDirectWrite(run.offset(), run.count() * CellBytes);
+}
+inline void VideoFillCells(ScreenRun run, char ch, std::uint8_t a) {  // every cell ch in a
+  CellRuns::Fill(VideoMemory().data() + run.offset(), run.count(), ch, a);
 }
 
 }  // namespace Platform

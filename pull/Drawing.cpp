@@ -5,6 +5,7 @@
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Console.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "Session.h"
 
@@ -12,8 +13,8 @@ namespace PullVRK::Detail {
 
 namespace {
 
-constexpr int LastColumn = 80;
-constexpr int LastRow = 25;
+constexpr int LastColumn = Platform::ScreenColumns;
+constexpr int LastRow = Platform::ScreenRows;
 constexpr char LeftPointer = 16;
 constexpr char RightPointer = 17;
 
@@ -83,13 +84,14 @@ void Session::DrawMain(int m, bool highlighted) {
 }
 
 // Three columns left of the main pick's first character (the first pick's box starts one
-// column inside the bar), moved left where it would pass column 80.
+// column inside the bar), moved left where it would pass column 80; never left of column 1,
+// where a small gap or a box wider than the screen would put it.
 void Session::PlaceSubBox(int m) {
   const PullEntry& entry = parsed_.Entries[m];
-  subX1_ = m == 1 ? PullBarX + 1 : MainColumn(m) - 3;
+  subX1_ = std::max(m == 1 ? PullBarX + 1 : MainColumn(m) - 3, 1);
   subX2_ = subX1_ + entry.SubWidth + 3;
   if (subX2_ > LastColumn) {
-    subX1_ = LastColumn - (subX2_ - subX1_);
+    subX1_ = std::max(LastColumn - (subX2_ - subX1_), 1);
     subX2_ = LastColumn;
   }
   subY1_ = PullBarY + 1 + Lines();
@@ -143,10 +145,9 @@ void Session::CloseSub() {
   const int below = PullBarY + 1 + 2 * Lines();
   WinVRK::PartRestoreScreen(PullScreenNo, PullBarX, below, LastColumn, LastRow, PullBarX, below);
   // A box moved left past the bar's left column leaves that part behind otherwise.
-  const int x1 = std::max(subX1_, 1);
-  if (boxDrawn_ && x1 < PullBarX) {
-    WinVRK::PartRestoreScreen(PullScreenNo, x1, subY1_, PullBarX - 1, std::min(subY2_, LastRow), x1,
-                              subY1_);
+  if (boxDrawn_ && subX1_ < PullBarX) {
+    WinVRK::PartRestoreScreen(PullScreenNo, subX1_, subY1_, PullBarX - 1, std::min(subY2_, LastRow),
+                              subX1_, subY1_);
   }
   if (PullStyle > 0 && boxDrawn_ && subX2_ >= BarEdge()) {
     const int c = BarEdge() + 1;

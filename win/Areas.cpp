@@ -18,9 +18,18 @@ void ColorArea(int x1, int y1, int x2, int y2, int f, int b) {
   for (int row = y1; row <= y2; ++row) WriteAttrRun(x1, row, a, x2 - x1 + 1);
 }
 
+// Without snow, a rectangle that RepeatChar gives its whole width is filled in one pass of
+// whole cells: what the two passes leave, at the cost of one.
 void FillArea(int x1, int y1, int x2, int y2, int f, int b, char ch) {
   x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
   if (x1 > x2) return;
+  const int w = x2 - x1 + 1;
+  if (!FastVRK::SnowCheck && w <= Platform::ScreenColumns) {
+    const std::uint8_t a = FastVRK::Attr(f, b);
+    for (int row = y1; row <= y2; ++row)
+      Platform::VideoFillCells(Platform::RunOnScreen(x1, row, w), ch, a);
+    return;
+  }
   ColorArea(x1, y1, x2, y2, f, b);
   const std::string run = FastVRK::RepeatChar(x2 - x1 + 1, ch);
   for (int row = y1; row <= y2; ++row) FastVRK::PlainWrite(x1, row, run);

@@ -1,16 +1,11 @@
 // Shared inside WinVRK only.
 #pragma once
 
+#include <vrk/platform/ScreenGeometry.h>
+
 namespace WinVRK {
 
-// Byte arguments are used through their low byte.
-inline int LowByte(int value) {
-  return value & 0xFF;
-}
-// Offset of cell (X, Y) in video memory.
-inline int CellOffset(int x, int y) {
-  return (y - 1) * 160 + (x - 1) * 2;
-}
+using Platform::LowByte;
 
 void EmptySlots();
 void CloseWindows();

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include <vrk/platform/ScreenGeometry.h>
+
 namespace WinVRK {
 
 constexpr int Max_Screens = 10;
 constexpr int Max_Windows = 10;
-constexpr int ScreenImageBytes = 4004;  // 2000 cells, then cursor column, row, top, bottom
+// The screen's cells, then the cursor's column, row, top and bottom.
+constexpr int ScreenImageBytes = Platform::VideoBytes + 4;
 
 // Open windows, 0 to Max_Windows; the top one is the newest.
 extern int WindowCount;

@@ -45,7 +45,7 @@ void MakeWindow(int x1, int y1, int x2, int y2, int f, int b, int boxType) {
   if (y1 > y2) std::swap(y1, y2);
   auto record = Platform::HeapCharge::Take(WindowRecBytes);
   if (!record) FatalError(ErrorNoWindowMemory);
-  const auto bytes = static_cast<std::size_t>((x2 - x1 + 1) * (y2 - y1 + 1) * 2);
+  const auto bytes = static_cast<std::size_t>((x2 - x1 + 1) * (y2 - y1 + 1) * Platform::CellBytes);
   auto buffer = Platform::HeapBuffer::Take(bytes);
   if (!buffer) FatalError(ErrorNoWindowMemory);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/headless/Headless.h>
 
 #include "FormFixture.h"
@@ -217,7 +218,7 @@ TEST_F(FormTest, ASecondRunResumesWhereTheFirstEnded) {
   EXPECT_EQ(Edit(), ended);
   EXPECT_EQ(VrkTest::RowText(6, 40, 17), "under the message")
       << "the message is taken down from what it covered before the first run";
-  EXPECT_EQ(Platform::CellAttr(40, 6), start.cells[5 * 160 + 39 * 2 + 1]);
+  EXPECT_EQ(Platform::CellAttr(40, 6), start.cells[Platform::CellOffset(40, 6) + 1]);
 }
 
 TEST_F(FormTest, TheCursorFollowsAVariableTheCallerShortenedBetweenRuns) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "FormFixture.h"
 
@@ -19,7 +20,7 @@ const Outcome ended{Outcome::Returned, 0};
 VrkTest::Snapshot With(VrkTest::Snapshot s, int x, int y, const std::string& text) {
   const VrkTest::Snapshot now = VrkTest::TakeSnapshot();
   for (int i = 0; i < int(text.size()) * 2; ++i) {
-    const int at = (y - 1) * 160 + (x - 1) * 2 + i;
+    const int at = Platform::CellOffset(x, y) + i;
     s.cells[at] = now.cells[at];
   }
   s.column = now.column;

@@ -7,6 +7,7 @@
 #include <vrk/platform/Heap.h>
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "FormFixture.h"
 
@@ -121,7 +122,8 @@ TEST_F(FormTest, EveryFatalErrorShowsItsTextOnRow12WaitsForAKeyAndEndsWithStatus
     // Only the message's cells changed.
     VrkTest::Snapshot expected = before;
     for (int i = 0; i < int(c.text.size()) * 2; ++i)
-      expected.cells[11 * 160 + i] = VrkTest::TakeSnapshot().cells[11 * 160 + i];
+      expected.cells[Platform::CellOffset(1, 12) + i] =
+          VrkTest::TakeSnapshot().cells[Platform::CellOffset(1, 12) + i];
     EXPECT_EQ(VrkTest::Difference(expected, VrkTest::TakeSnapshot()), "");
     EXPECT_TRUE(Platform::KeyWaiting()) << "the key that ended the wait is left unread";
     const std::vector<std::string> lines = Platform::ExitLines();

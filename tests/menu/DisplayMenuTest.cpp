@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "MenuFixture.h"
@@ -460,7 +461,7 @@ TEST_P(Removing, WindowLooksLikeTheMenuDrawnStraight) {
   const int from = shadowed ? l.X2 - 1 : copy.TopX;
   for (int y = 1; y <= 25; ++y) {
     for (int x = 1; x <= 80; ++x) {
-      const int at = (y - 1) * 160 + (x - 1) * 2;
+      const int at = Platform::CellOffset(x, y);
       const bool below = y == rowBelow && x >= from && x <= l.X2;
       if (below) {
         EXPECT_EQ(windowed.cells[at], ' ') << x << "," << y;

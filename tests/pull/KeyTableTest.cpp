@@ -7,6 +7,7 @@
 #include <vrk/KeyVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "PullFixture.h"
@@ -167,7 +168,7 @@ TEST_F(KeyTableTest, EscInTheDownStateGivesTheScreenUnderTheBoxBack) {
   EXPECT_EQ(Pull(ThreeMenus(), 1, 2).outcome.kind, VrkTest::Outcome::InputExhausted);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_NE(screens[0].cells, before.cells);
-  const std::size_t belowBar = 3 * 160;  // rows 4 to 25
+  const std::size_t belowBar = Platform::CellOffset(1, 4);  // rows 4 to 25
   EXPECT_TRUE(std::equal(screens[1].cells.begin() + belowBar, screens[1].cells.end(),
                          before.cells.begin() + belowBar));
   EXPECT_EQ(Platform::CellChar(2, 3), 196) << "the bar's bottom edge without junctions";

@@ -197,5 +197,21 @@ TEST_F(LayoutTest, ABoxMovedLeftOfTheBarLeavesNothingBehindWhenClosed) {
   for (int row = 4; row <= 6; ++row) EXPECT_EQ(Platform::RawRow(row), std::string(80, '\xFA'));
 }
 
+TEST_F(LayoutTest, ABoxUnderAPickNearTheLeftEdgeStartsInColumnOne) {
+  // No gap: B starts in column 3, three columns right of where its box would start.
+  PullVRK::PullGap = 0;
+  Keys({EscKey});
+  Pull(Definition({"\\A", "a", "\\B", "b", "\\\\"}), 2, 1);
+  ASSERT_EQ(screens.size(), 2u);
+  Show(0);
+  EXPECT_TRUE(Covered(1, 3, 5, 5));
+  EXPECT_EQ(Platform::CellChar(1, 4), 179) << "the box's left edge";
+  EXPECT_EQ(Platform::CellAttr(6, 4), Backdrop) << "right of the box";
+  EXPECT_EQ(Cells(3, 4, 1), "b");
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(Platform::CellChar(80, row), 250) << row;
+  Show(1);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(Platform::CellChar(80, row), 250) << row;
+}
+
 }  // namespace
 }  // namespace PullTest

@@ -27,7 +27,7 @@ class AreasTest : public VrkTest::WinTest {
     const Snapshot after = TakeSnapshot();
     for (int y = 1; y <= 25; ++y)
       for (int x = 1; x <= 80; ++x) {
-        const int at = (y - 1) * 160 + (x - 1) * 2;
+        const int at = Platform::CellOffset(x, y);
         const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
         const int wantCh = inside && ch >= 0 ? ch : before.cells[at];
         const int wantAttr = inside ? attr : before.cells[at + 1];
@@ -174,6 +174,26 @@ TEST_F(AreasTest, AttributeRunsWithoutSnowLeaveWhatCellByCellRunsLeave) {
     for (int n : counts)
       EXPECT_EQ(Difference(screenAfter(false, p.x, p.y, n), screenAfter(true, p.x, p.y, n)), "")
           << n << " cells at (" << p.x << ", " << p.y << ")";
+}
+
+// FillArea without snow fills whole cells in one pass; the snow-safe fill paints and then
+// writes one cell at a time, so it shows what every fill must leave.
+TEST_F(AreasTest, FillsWithoutSnowLeaveWhatCellByCellFillsLeave) {
+  struct Rect {
+    int x1, y1, x2, y2;
+  } rects[] = {{1, 1, 80, 25},   {3, 2, 9, 4},    {70, 5, 89, 7},  {0, 3, 4, 5},
+               {78, 24, 85, 27}, {5, 0, 12, 1},   {1, 10, 81, 11}, {40, 12, 200, 12},
+               {10, 8, 10, 8},   {1, 25, 80, 26}, {12, 30, 20, 40}};
+  const auto screenAfter = [](bool snowSafe, const Rect& r) {
+    PaintPattern();
+    FastVRK::SnowCheck = snowSafe;
+    WinVRK::FillArea(r.x1, r.y1, r.x2, r.y2, 14, 1, '\xB1');
+    FastVRK::SnowCheck = false;
+    return TakeSnapshot();
+  };
+  for (const Rect& r : rects)
+    EXPECT_EQ(Difference(screenAfter(false, r), screenAfter(true, r)), "")
+        << "FillArea(" << r.x1 << ", " << r.y1 << ", " << r.x2 << ", " << r.y2 << ")";
 }
 
 // Column 0 is not on the screen: what a rectangle or run has there is dropped, not put at the

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <vrk/platform/Heap.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "WinFixture.h"
@@ -162,7 +163,8 @@ TEST_F(ScreenImagesTest, PartRestoreOfTheFirstRowToTheLast) {
   WinVRK::PartRestoreScreen(1, 1, 1, 80, 1, 1, 25);
   for (int x = 1; x <= 80; ++x) ExpectPatternCell(x, 25, x, 1);
   Snapshot expected = changed;
-  std::copy(shown.cells.begin(), shown.cells.begin() + 160, expected.cells.begin() + 24 * 160);
+  std::copy(shown.cells.begin(), shown.cells.begin() + Platform::RowBytes,
+            expected.cells.begin() + Platform::CellOffset(1, 25));
   EXPECT_EQ(Difference(TakeSnapshot(), expected), "") << "only row 25 changes, cursor kept";
 }
 

@@ -4,6 +4,8 @@
 
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
+#include <vrk/platform/Console.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "../fast/SnowRule.h"
@@ -52,7 +54,7 @@ class SlidesTest : public ::testing::Test {
   // Row r of a snapshot holds image row imageRow (0: still the old screen).
   static std::string RowFault(const Snapshot& s, int r, int imageRow) {
     for (int x = 1; x <= 80; ++x) {
-      const int at = (r - 1) * 160 + (x - 1) * 2;
+      const int at = Platform::CellOffset(x, r);
       const int ch = imageRow ? 'A' + imageRow - 1 : '.';
       const int attr = imageRow ? x : 0x4F;
       if (s.cells[at] != ch || s.cells[at + 1] != attr)
@@ -116,7 +118,7 @@ TEST_F(SlidesTest, SidewaysSlidesStartAtTheirEdgeAndWidenStepByStep) {
     EXPECT_EQ(report.fault, "");
     ASSERT_EQ(report.offsets.size(), 25u * (80 * 81 / 2)) << "steps of 1 to 80 columns";
     for (int row = 1; row <= 25; ++row)  // the first step: one column of every row
-      EXPECT_EQ(report.offsets[row - 1], (row - 1) * 160 + (c.firstColumn - 1) * 2);
+      EXPECT_EQ(report.offsets[row - 1], Platform::CellOffset(c.firstColumn, row));
     EXPECT_EQ(report.offsets[25], c.way == 2 ? 156 : 0) << "the second step is two columns";
     EXPECT_EQ(Difference(TakeSnapshot(), image), "");
   }

@@ -104,7 +104,7 @@ TEST_F(WindowsTest, WindowsReachingOffTheScreenPutBackWhatTheyCovered) {
 }
 
 TEST_F(WindowsTest, NoMemoryForTheSavedAreaIsFatalErrorFive) {
-  const std::size_t bytes = 21 * 8 * 2;  // MakeWindow(10, 5, 30, 12)
+  const std::size_t bytes = 21 * 8 * Platform::CellBytes;  // MakeWindow(10, 5, 30, 12)
   Platform::SetHeapSize(Platform::Config().heapBytes - Platform::MemAvail() + bytes);
   ExpectFatal([] { WinVRK::MakeWindow(10, 5, 30, 12, 15, 1, 2); },
               "5) -- Insufficient memory to create window.");
