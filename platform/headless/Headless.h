@@ -13,7 +13,7 @@
 namespace Platform {
 
 struct LogEntry {
-  enum Kind { Delay, Tone, NoTone } kind;
+  enum class Kind { Delay, Tone, NoTone } kind;
   long long at;  // virtual milliseconds since power-on
   int value;     // milliseconds for Delay, hertz for Tone, 0 for NoTone
   bool operator==(const LogEntry&) const = default;
