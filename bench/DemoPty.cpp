@@ -85,4 +85,13 @@ double DemoPty::CpuMicros() const {
   return (user + system) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Each voluntary switch is a wait that ended: a wake-up.
+long DemoPty::Wakeups() const {
+  std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
+  }
+  return 0;
+}
+
 }  // namespace VrkBench

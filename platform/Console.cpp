@@ -141,6 +141,13 @@ void NoSound() {
   State().backend->NoTone();
 }
 
+void RefusalTone(bool audible) {
+  constexpr int Hz = 750, Ms = 150;
+  if (audible) Sound(Hz);
+  Delay(Ms);
+  if (audible) NoSound();
+}
+
 void ClrScr() {
   for (int row = 1; row <= ScreenRows; ++row) FillRow(row, State().textAttr);
   SetCursor(1, 1);

@@ -33,8 +33,7 @@ class PageTest : public ::testing::Test {
   VrkTest::Snapshot DrawBusyScreen();
 };
 
-// Text and attribute of a run of cells starting at (x, y).
-void ExpectText(int x, int y, const std::string& text, int attr);
-void ExpectCell(int x, int y, int ch, int attr);
+using VrkTest::ExpectCell;
+using VrkTest::ExpectText;
 
 }  // namespace DemoTest

@@ -10,6 +10,7 @@
 #include <vrk/platform/Screen.h>
 
 #include "DirFixture.h"
+#include "Unprivileged.h"
 
 namespace {
 
@@ -21,10 +22,24 @@ using VrkTest::Outcome;
 const std::string Esc(1, char(27));
 constexpr char Line = char(196);
 
+// True when the log holds the tone a refused key gets: 750 Hz for 150 ms.
+bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
+  using Platform::LogEntry;
+  for (std::size_t i = 0; i + 2 < log.size(); ++i) {
+    const long long at = log[i].at;
+    if (log[i] == LogEntry{LogEntry::Tone, at, 750} &&
+        log[i + 1] == LogEntry{LogEntry::Delay, at, 150} &&
+        log[i + 2] == LogEntry{LogEntry::NoTone, at + 150, 0})
+      return true;
+  }
+  return false;
+}
+
 class DialogTest : public DirTest::DirTest {
  protected:
   std::string path, result;
-  std::vector<VrkTest::Snapshot> waits;  // the screen at each wait for a key
+  std::vector<VrkTest::Snapshot> waits;        // the screen at each wait for a key
+  std::vector<Platform::LogEntry> afterEnter;  // delays and tones up to the wait after a key
 
   Outcome Show(const std::string& start, const std::string& mask = "*.*") {
     path = start;
@@ -275,7 +290,11 @@ TEST_F(DialogTest, ADirectoryRemovedWhileShownLeavesTheDialogWhereItWas) {
   io.Scan(77).Key('\r').Scan(75).Key('\r');  // Right to GONE, Enter, Left, Enter
   io.onInputWait = [&] {
     waits.push_back(VrkTest::TakeSnapshot());
-    if (waits.size() == 2) tree.Remove("GONE");
+    if (waits.size() == 2) {
+      tree.Remove("GONE");
+      io.ClearLog();
+    }
+    if (waits.size() == 3) afterEnter = io.Log();
   };
   path = top;
   const Outcome outcome = VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); });
@@ -285,20 +304,35 @@ TEST_F(DialogTest, ADirectoryRemovedWhileShownLeavesTheDialogWhereItWas) {
   EXPECT_EQ(Platform::GetDir(), top);
   ASSERT_EQ(waits.size(), 4u);
   EXPECT_EQ(VrkTest::Difference(waits[1], waits[2]), "") << "Enter on GONE changed the screen";
+  EXPECT_TRUE(HasRefusalTone(afterEnter)) << "Enter on GONE gave no tone";
 }
 
 TEST_F(DialogTest, ADirectoryWithoutPermissionLeavesTheDialogWhereItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   tree.Dir("LOCKED");
   tree.File("A.TXT");
+  tree.SetMode("", 0755);
   tree.SetMode("LOCKED", 0);
   const std::string top = Dos();
   io.Scan(77).Key('\r').Scan(75).Key('\r');
-  ASSERT_EQ(Show(top), Outcome{Outcome::Returned});
-  EXPECT_EQ(result, "A.TXT");
-  EXPECT_EQ(Platform::GetDir(), top);
-  ASSERT_EQ(waits.size(), 4u);
-  EXPECT_EQ(VrkTest::Difference(waits[1], waits[2]), "");
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 2) io.ClearLog();
+    if (waits.size() == 3) afterEnter = io.Log();
+  };
+  // Root may enter any directory: the dialog then runs as nobody, in a child process.
+  const auto facts = VrkTest::WithoutPrivileges(tree.Host(), [&] {
+    path = top;
+    const Outcome outcome = VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); });
+    return std::vector<int>{outcome == Outcome{Outcome::Returned},
+                            result == "A.TXT",
+                            Platform::GetDir() == top,
+                            int(waits.size()),
+                            waits.size() == 4 && VrkTest::Difference(waits[1], waits[2]).empty(),
+                            HasRefusalTone(afterEnter)};
+  });
+  ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
+  EXPECT_EQ(*facts, (std::vector<int>{1, 1, 1, 4, 1, 1}))
+      << "returned, picked A.TXT, stayed, 4 waits, Enter on LOCKED left the screen, its tone";
 }
 
 TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {
@@ -360,6 +394,25 @@ TEST_F(DialogTest, ANarrowBoxNearTheRightEdgeWritesNothingPastColumnEighty) {
       const std::size_t i = std::size_t((y - 1) * 160 + (x - 1) * 2);
       ASSERT_EQ(after.cells[i], before.cells[i]) << "cell (" << x << ", " << y << ")";
     }
+}
+
+// The reading notice and the line that covers it are 20 characters, wider than a box of one
+// column without details: they stop at its last inner column.
+TEST_F(DialogTest, ANarrowBoxKeepsTheReadingNoticeInside) {
+  const std::string sub = SubWithFiles(2);
+  DirVRK::DirShowDetails = false;
+  DirVRK::DirColumns = 1;
+  FillScreen();
+  const VrkTest::Snapshot before = VrkTest::TakeSnapshot();
+  ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
+  ASSERT_EQ(BoxRight(), DirVRK::DirTopX + 15);
+  ExpectCell(BoxRight(), DirVRK::DirTopY, 191, BoxAttr());
+  const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
+  for (int x = BoxRight() + 1; x <= DirVRK::DirTopX + 20; ++x) {
+    const std::size_t i = std::size_t((DirVRK::DirTopY - 1) * 160 + (x - 1) * 2);
+    EXPECT_EQ(after.cells[i], before.cells[i]) << "column " << x;
+    EXPECT_EQ(after.cells[i + 1], before.cells[i + 1]) << "column " << x;
+  }
 }
 
 TEST_F(DialogTest, TooLittleMemoryOrNoSuchPathReturnsEmptyWithoutDrawing) {

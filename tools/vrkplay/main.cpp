@@ -49,6 +49,7 @@ void Help() {
          "                  "
       << VrkPlay::DefaultFonts[1]
       << "\n                  (console-setup-linux; a few PC symbols draw as \"?\")\n"
+         "  --version       its name and version\n"
          "  --help, -h      this text\n\n"
          "Events, run in order; names are not case-sensitive:\n"
       << VrkPlay::KeyNameHelp()
@@ -57,7 +58,7 @@ void Help() {
          "default font, in the PC palette (greys on a monochrome adapter).\n\n"
          "Examples:\n"
          "  vrkplay Enter F4 shot:menu-page.png\n"
-         "  vrkplay --adapter mda --script tour.keys --shot last.html\n"
+         "  vrkplay --adapter mda --script examples/tour.keys --shot last.html\n"
          "  vrkplay --program menuform Enter '\"Grace\"' End shot:card.txt\n\n"
          "Exit status: the program's own when it ends (0 after its Quit, 1 after a fatal\n"
          "error), 0 when the events run out first, 1 when a screenshot cannot be written,\n"
@@ -90,6 +91,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--help" || a == "-h") {
       Help();
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "vrkplay " VRK_VERSION "\n";
       std::exit(0);
     } else if (a == "--no-mouse") {
       o.machine.mouse = false;
