@@ -61,7 +61,7 @@ Headless& Headless::Wait(int ms) {
 std::vector<int> Headless::Delays() const {
   std::vector<int> delays;
   for (const LogEntry& e : log_)
-    if (e.kind == LogEntry::Kind::Delay) delays.push_back(e.value);
+    if (e.kind == LogEntry::Delay) delays.push_back(e.value);
   return delays;
 }
 
@@ -119,15 +119,15 @@ void Headless::AwaitInput() {
 }
 
 void Headless::Delay(int ms) {
-  log_.push_back({LogEntry::Kind::Delay, now_, ms});
+  log_.push_back({LogEntry::Delay, now_, ms});
   now_ += std::max(ms, 0);
 }
 
 void Headless::Tone(int hz) {
-  log_.push_back({LogEntry::Kind::Tone, now_, hz});
+  log_.push_back({LogEntry::Tone, now_, hz});
 }
 void Headless::NoTone() {
-  log_.push_back({LogEntry::Kind::NoTone, now_, 0});
+  log_.push_back({LogEntry::NoTone, now_, 0});
 }
 
 }  // namespace Platform

@@ -71,7 +71,7 @@ TEST_F(InputFormPageTest, TheFieldsTakeOnlyWhatTheirFormatsAllow) {
   ExpectText(20, 25, "Only letters and punctuation chars allowed", 0x4E);
   EXPECT_EQ(io.Delays(), (std::vector<int>{150, 150, 150, 150, 150, 150, 150, 150}))
       << "a, z, x and 1 refused, four field changes: pauses only, the beep is off";
-  for (const auto& e : io.Log()) EXPECT_NE(e.kind, Platform::LogEntry::Kind::Tone);
+  for (const auto& e : io.Log()) EXPECT_NE(e.kind, Platform::LogEntry::Tone);
 }
 
 TEST_F(InputFormPageTest, Field3HasNoMessage) {

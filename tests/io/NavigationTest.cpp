@@ -92,10 +92,10 @@ TEST_F(CrossTest, TheFeedbackSoundsOnlyWithTheBeepOnButAlwaysPauses) {
   io.Key(9).Scan(Scan::End);
   EXPECT_EQ(Edit(), ended);
   ASSERT_EQ(io.Log().size(), 3u);
-  EXPECT_EQ(io.Log()[0].kind, LogEntry::Kind::Tone);
+  EXPECT_EQ(io.Log()[0].kind, LogEntry::Tone);
   EXPECT_EQ(io.Log()[0].value, 750);
-  EXPECT_EQ(io.Log()[1], (LogEntry{LogEntry::Kind::Delay, io.Log()[0].at, 150}));
-  EXPECT_EQ(io.Log()[2].kind, LogEntry::Kind::NoTone);
+  EXPECT_EQ(io.Log()[1], (LogEntry{LogEntry::Delay, io.Log()[0].at, 150}));
+  EXPECT_EQ(io.Log()[2].kind, LogEntry::NoTone);
   EXPECT_EQ(io.Log()[2].at, io.Log()[0].at + 150);
 
   io.ClearLog();
@@ -103,7 +103,7 @@ TEST_F(CrossTest, TheFeedbackSoundsOnlyWithTheBeepOnButAlwaysPauses) {
   io.Key(9).Scan(Scan::End);
   EXPECT_EQ(Edit(), ended);
   ASSERT_EQ(io.Log().size(), 1u);
-  EXPECT_EQ(io.Log()[0].kind, LogEntry::Kind::Delay);
+  EXPECT_EQ(io.Log()[0].kind, LogEntry::Delay);
   EXPECT_EQ(io.Log()[0].value, 150);
 }
 

@@ -32,8 +32,8 @@ TEST_F(ConsoleTest, ControlCharactersActAsOnAPcConsole) {
   EXPECT_EQ(RowText(2, 2, 1), "Z");
   Platform::Write("\a");
   ASSERT_EQ(io.Log().size(), 2u);
-  EXPECT_EQ(io.Log()[0].kind, Platform::LogEntry::Kind::Tone);
-  EXPECT_EQ(io.Log()[1].kind, Platform::LogEntry::Kind::NoTone);
+  EXPECT_EQ(io.Log()[0].kind, Platform::LogEntry::Tone);
+  EXPECT_EQ(io.Log()[1].kind, Platform::LogEntry::NoTone);
 }
 
 TEST_F(ConsoleTest, LongLinesWrapAndTheBottomRowScrolls) {

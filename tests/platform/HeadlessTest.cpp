@@ -44,7 +44,7 @@ TEST_F(HeadlessTest, DelaysAdvanceTheClockAndAreLogged) {
   Platform::Delay(150);
   Platform::NoSound();
   EXPECT_EQ(io.Delays(), (std::vector<int>{100, 150}));
-  EXPECT_EQ(io.Log()[1], (Platform::LogEntry{Platform::LogEntry::Kind::Tone, 100, 750}));
+  EXPECT_EQ(io.Log()[1], (Platform::LogEntry{Platform::LogEntry::Tone, 100, 750}));
   EXPECT_EQ(io.Now(), 250);
   EXPECT_TRUE(Platform::KeyPressed());  // the wait is over: the key comes at once
 }
