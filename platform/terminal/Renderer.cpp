@@ -6,6 +6,7 @@
 #include <map>
 
 #include <vrk/platform/Cp437.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace Platform::TerminalOutput {
 
