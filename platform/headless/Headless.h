@@ -13,7 +13,9 @@
 namespace Platform {
 
 struct LogEntry {
-  enum Kind { Delay, Tone, NoTone } kind;
+  // Scoped, so that they do not shadow the console's Delay and the like; named as members.
+  enum class Kind { Delay, Tone, NoTone } kind;
+  using enum Kind;
   long long at;  // virtual milliseconds since power-on
   int value;     // milliseconds for Delay, hertz for Tone, 0 for NoTone
   bool operator==(const LogEntry&) const = default;

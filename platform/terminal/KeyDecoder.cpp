@@ -4,7 +4,7 @@
 #include <optional>
 
 #include <vrk/platform/Cp437.h>
-#include <vrk/platform/Video.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "../BiosKeys.h"
 

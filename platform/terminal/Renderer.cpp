@@ -6,6 +6,7 @@
 #include <map>
 
 #include <vrk/platform/Cp437.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace Platform::TerminalOutput {
 
@@ -481,7 +482,7 @@ void Renderer::UseAlternate(bool on, std::string& out) {
 
 void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
   if (attr != attr_) ChangeLook(attr, out);
-  UseAlternate(Alternate(ch, attr), out);
+  if (alternate_[ch] || set_ != Set::Normal) UseAlternate(Alternate(ch, attr), out);
   out += Glyph(ch, attr);
   ++column_;
 }
