@@ -133,7 +133,7 @@ int GetKeyForEvent(SDL_Event& e) {
 }
 
 TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
-  const int scale = window->Place().scale;
+  const int scale = window->Placement().scale;
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.xrel = 45 * scale;  // five cells of the 720-pixel picture: 40 driver pixels
