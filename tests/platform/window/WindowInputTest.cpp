@@ -68,7 +68,8 @@ TEST_F(WindowInputTest, KeysReachGetKeyAsThePcKeyboardGivesThem) {
       {SDL_SCANCODE_BACKSPACE, KMOD_NONE, {KeyVRK::BackspaceKey}},
       {SDL_SCANCODE_A, KMOD_LCTRL, {1}},
       {SDL_SCANCODE_E, KMOD_LALT, {KeyVRK::AltEKey}},
-      {SDL_SCANCODE_D, KMOD_RALT, {KeyVRK::AltDKey}},
+      {SDL_SCANCODE_D, KMOD_LALT, {KeyVRK::AltDKey}},
+      {SDL_SCANCODE_Q, KMOD_RALT, {}},                  // AltGr: what it types comes as text
       {SDL_SCANCODE_KP_8, KMOD_NONE, {KeyVRK::UpKey}},  // the keypad without Num Lock
       {SDL_SCANCODE_KP_3, KMOD_NONE, {KeyVRK::PgDnKey}},
       {SDL_SCANCODE_KP_8, KMOD_NUM, {}},     // with it, a digit typed as text
