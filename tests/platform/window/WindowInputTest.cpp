@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -156,6 +158,18 @@ TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
   SDL_PushEvent(&e);
   window->Pump(0);
   EXPECT_EQ(Driver().buttons, 0);
+}
+
+TEST_F(WindowInputTest, ClosingTheWindowEndsTheProgramAsAHangUpDoes) {
+  EXPECT_EXIT(
+      {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        window->Pump(0);
+        std::exit(0);  // not reached
+      },
+      testing::KilledBySignal(SIGHUP), "");
 }
 
 }  // namespace
