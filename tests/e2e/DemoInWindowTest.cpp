@@ -148,35 +148,17 @@ std::vector<std::string> MoveTo(const std::string& window, int column, int row) 
           std::to_string(CellY(row))};
 }
 
-// Where the host pointer is, in cells, and whether a click has captured it: the window then
-// takes the device's motion alone, so moves are sent as motion.
-struct HostPointer {
-  int column = 0, row = 0;
-  bool captured = false;
-};
-
-void MovePointer(const XServer& x, const std::string& window, HostPointer& pointer, int column,
-                 int row) {
-  if (pointer.captured)
-    x.Run({"xdotool", "mousemove_relative", "--",
-           std::to_string(CellX(column) - CellX(pointer.column)),
-           std::to_string(CellY(row) - CellY(pointer.row))});
-  else
-    x.Run(MoveTo(window, column, row));
-  pointer.column = column;
-  pointer.row = row;
-}
-
-void SendToWindow(const XServer& x, const std::string& window, const Step& step,
-                  HostPointer& pointer) {
+// A click captures the pointer; Ctrl-Alt lets it go again, so that every move is the
+// pointer's own over the window, one motion event as one mouse report is in the terminal.
+void SendToWindow(const XServer& x, const std::string& window, const Step& step) {
   if (!step.tmuxKey.empty()) x.Run({"xdotool", "key", XKey(step.tmuxKey)});
   if (!step.text.empty()) x.Run({"xdotool", "type", "--delay", "30", step.text});
   if (step.bytes.empty()) return;
   for (const HeadlessEvent& e : step.headless) {  // a mouse step: moves and clicks
-    if (e.kind == HeadlessEvent::ToCell) MovePointer(x, window, pointer, e.column, e.row);
+    if (e.kind == HeadlessEvent::ToCell) x.Run(MoveTo(window, e.column, e.row));
     if (e.kind == HeadlessEvent::Click || e.kind == HeadlessEvent::RightClick) {
       x.Run({"xdotool", "click", e.kind == HeadlessEvent::Click ? "1" : "3"});
-      pointer.captured = true;
+      x.Run({"xdotool", "key", "ctrl+alt"});
     }
     if (e.kind == HeadlessEvent::MoveBy) x.Run({"xdotool", "click", e.row > 0 ? "5" : "4"});
   }
@@ -219,13 +201,11 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
   // The host pointer waits where the tour's first mouse report will be, in the window that
   // opens centred on the screen: its moves are then the reports' differences, as the terminal
   // gives them, and no move reaches the program before the tour's.
-  HostPointer pointer;
   for (const Step& step : tour)
     if (!step.bytes.empty() && step.headless.front().kind == HeadlessEvent::ToCell) {
-      pointer.column = step.headless.front().column;
-      pointer.row = step.headless.front().row;
-      x.Run({"xdotool", "mousemove", std::to_string(WindowLeft + CellX(pointer.column)),
-             std::to_string(WindowTop + CellY(pointer.row))});
+      const HeadlessEvent& first = step.headless.front();
+      x.Run({"xdotool", "mousemove", std::to_string(WindowLeft + CellX(first.column)),
+             std::to_string(WindowTop + CellY(first.row))});
       break;
     }
   WindowedDemo demo(x, scratch.Path());
@@ -243,7 +223,7 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
         AwaitPicture(x, *window, ExpectedPictures(headless.before[i], font));
     ASSERT_TRUE(differences.empty())
         << "before step " << i << " (" << tour[i].what << "): " << Describe(differences);
-    SendToWindow(x, *window, tour[i], pointer);
+    SendToWindow(x, *window, tour[i]);
   }
   EXPECT_EQ(demo.AwaitExit(10000), 0) << "F9 ends the demo with status 0";
 }
