@@ -82,8 +82,10 @@ std::optional<std::uint8_t> EditingOf(SDL_Scancode scancode) {
 }  // namespace
 
 std::optional<KeyStroke> KeyOf(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 mod) {
+  // The right Alt is AltGr on most layouts but the US one: the characters it types come as
+  // text, so it is not taken for Alt.
   const Modifiers mods{.shift = (mod & KMOD_SHIFT) != 0,
-                       .alt = (mod & KMOD_ALT) != 0,
+                       .alt = (mod & KMOD_LALT) != 0,
                        .ctrl = (mod & KMOD_CTRL) != 0};
   if (std::optional<NamedKey> named = NamedOf(scancode)) return Extended(*named, mods);
   const bool numLock = (mod & KMOD_NUM) != 0;

@@ -48,13 +48,22 @@ Speaker::Speaker() {
     return;
   }
   rate_ = have.freq;
-  SDL_PauseAudioDevice(device_, 0);
 }
 
 Speaker::~Speaker() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device plays only while a tone sounds: silent, it costs nothing.
+void Speaker::Tone(int hz) {
+  hz_ = hz;
+  if (device_ != 0) SDL_PauseAudioDevice(device_, hz > 0 ? 0 : 1);
+}
+
+void Speaker::NoTone() {
+  Tone(0);
 }
 
 void Speaker::Fill(void* self, Uint8* stream, int bytes) {

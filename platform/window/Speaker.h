@@ -21,8 +21,8 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  void Tone(int hz) { hz_ = hz; }
-  void NoTone() { hz_ = 0; }
+  void Tone(int hz);
+  void NoTone();
   bool Open() const { return device_ != 0; }
 
  private:

@@ -41,17 +41,22 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw NoDisplay(std::string("none opens (") + SDL_GetError() + ")");
+  // The window's own surface, drawn by the CPU, rather than a renderer: an idle screen changes
+  // a cell or two at a blink, and only those reach the display. Without this hint SDL may back
+  // the surface with a GPU renderer, which costs a frame's work (on a software GL, tens of
+  // times more) at every blink.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = DesktopScale(display_);
   window_ =
       SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        display_.Width() * scale, display_.Height() * scale, SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     std::string why = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay(why);
   }
+  viewport_.scale = scale;
   Resize(display_);
   SDL_StartTextInput();
   start_ = lastPoll_ = Micros();
@@ -60,8 +65,7 @@ WindowBackend::WindowBackend(const MachineConfig& config)
 
 WindowBackend::~WindowBackend() {
   WatchDirectWrites({});
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(picture_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -72,19 +76,20 @@ const Raster::CellFont& WindowBackend::FontFor(int height) {
   return it->second;
 }
 
-// A new picture size (a mode set between colour and monochrome): a texture to match, and the
-// window at the same scale as before.
+// A new picture size (a mode set between colour and monochrome): a surface over the new
+// frame, and the window at the same scale as before.
 void WindowBackend::Resize(const Raster::Display& display) {
+  const bool resized = picture_ != nullptr;
   display_ = display;
   frame_ = {display.Width(), display.Height(), {}};
   frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
-  if (texture_) {
-    SDL_DestroyTexture(texture_);
+  SDL_FreeSurface(picture_);
+  picture_ = SDL_CreateRGBSurfaceWithFormatFrom(
+      frame_.pixels.data(), frame_.width, frame_.height, 32,
+      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  if (resized)
     SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
                       display.Height() * viewport_.scale);
-  }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               display.Width(), display.Height());
   redraw_ = true;
 }
 
@@ -97,7 +102,8 @@ void WindowBackend::Present() {
   ShowFrame(FrameNow());
 }
 
-// Only the cells whose look changed are drawn again; an unchanged picture is not put out.
+// Only the cells whose look changed are drawn again, and only the rows' spans of them go to
+// the display; an unchanged picture is not put out at all.
 void WindowBackend::ShowFrame(long long frame) {
   Raster::Display display = Raster::MachineDisplay();
   if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
@@ -112,40 +118,59 @@ void WindowBackend::ShowFrame(long long frame) {
     looks[s.cell].snow = s.bits;
   }
   const Raster::CellFont& font = FontFor(display_.cellHeight);
-  bool changed = redraw_;
-  for (int cell = 0; cell < ScreenCells; ++cell) {
-    if (!redraw_ && looks[cell] == shown_[cell]) continue;
-    Raster::DrawCell(display_, font, cell, looks[cell], frame_);
-    changed = true;
+  std::vector<SDL_Rect> spans;
+  for (int row = 0; row < ScreenRows; ++row) {
+    int first = -1, last = -1;
+    for (int column = 0; column < ScreenColumns; ++column) {
+      const int cell = row * ScreenColumns + column;
+      if (!redraw_ && looks[cell] == shown_[cell]) continue;
+      Raster::DrawCell(display_, font, cell, looks[cell], frame_);
+      if (first < 0) first = column;
+      last = column;
+    }
+    if (first >= 0)
+      spans.push_back({first * display_.cellWidth, row * display_.CellPixelHeight(),
+                       (last - first + 1) * display_.cellWidth, display_.CellPixelHeight()});
   }
   shown_ = looks;
+  if (redraw_) {
+    Place(SDL_GetWindowSurface(window_));
+    SDL_FillRect(SDL_GetWindowSurface(window_), nullptr, 0);
+  }
   redraw_ = false;
-  if (!changed) return;
-  SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(),
-                    frame_.width * static_cast<int>(sizeof(std::uint32_t)));
-  Render();
-  SDL_RenderPresent(renderer_);
+  if (!spans.empty()) Blit(spans);
 }
 
-void WindowBackend::Render() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const int scale = std::max(1, std::min(w / display_.Width(), h / display_.Height()));
-  viewport_ = {(w - display_.Width() * scale) / 2, (h - display_.Height() * scale) / 2, scale};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect to{viewport_.x, viewport_.y, display_.Width() * scale, display_.Height() * scale};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+void WindowBackend::Place(const SDL_Surface* surface) {
+  const int scale =
+      std::max(1, std::min(surface->w / display_.Width(), surface->h / display_.Height()));
+  viewport_ = {(surface->w - display_.Width() * scale) / 2,
+               (surface->h - display_.Height() * scale) / 2, scale};
+}
+
+// The picture's rectangles, scaled into the window and put on the display.
+void WindowBackend::Blit(std::vector<SDL_Rect>& rects) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  for (SDL_Rect& r : rects) {
+    SDL_Rect from = r;
+    r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
+         r.w * viewport_.scale, r.h * viewport_.scale};
+    SDL_BlitScaled(picture_, &from, surface, &r);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 Raster::Frame WindowBackend::ReadBack() {
-  Render();
-  Raster::Frame out;
-  SDL_GetRendererOutputSize(renderer_, &out.width, &out.height);
-  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.pixels.data(),
-                       out.width * static_cast<int>(sizeof(std::uint32_t)));
-  for (std::uint32_t& p : out.pixels) p &= 0xFFFFFF;
+  SDL_Surface* shown =
+      SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window_), SDL_PIXELFORMAT_RGB888, 0);
+  Raster::Frame out{shown->w, shown->h, {}};
+  for (int y = 0; y < shown->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+    for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
+  }
+  SDL_FreeSurface(shown);
   return out;
 }
 

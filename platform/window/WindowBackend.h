@@ -56,9 +56,9 @@ class WindowBackend : public Backend {
   long long FrameNow() const;
   // Draws the machine's screen as it shows at frame and puts it on the window.
   void ShowFrame(long long frame);
-  // The window's pixels as 0xRRGGBB, as the last frame shown left them.
+  // The window's pixels as 0xRRGGBB, as the frames shown left them.
   Raster::Frame ReadBack();
-  Viewport Place() const { return viewport_; }
+  Viewport Placement() const { return viewport_; }
   bool MouseCaptured() const { return captured_; }
   // Handles every event SDL holds, waiting up to timeoutMs for the first; true when any
   // input reached the machine.
@@ -67,7 +67,8 @@ class WindowBackend : public Backend {
  private:
   const Raster::CellFont& FontFor(int height);
   void Resize(const Raster::Display& display);
-  void Render();
+  void Place(const SDL_Surface* surface);
+  void Blit(std::vector<SDL_Rect>& rects);
   void Handle(const SDL_Event& e);
   void Key(const SDL_KeyboardEvent& key);
   void Button(const SDL_MouseButtonEvent& button);
@@ -78,14 +79,13 @@ class WindowBackend : public Backend {
 
   MachineConfig config_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* picture_ = nullptr;  // over frame_
   Speaker speaker_;
   std::map<int, Raster::CellFont> fonts_;
   Raster::Display display_{};
-  Raster::Frame frame_;
+  Raster::Frame frame_;  // the picture at the adapter's resolution
   Raster::Looks shown_{};
-  bool redraw_ = true;  // frame_ no longer matches shown_
+  bool redraw_ = true;  // the window no longer shows shown_: every cell is drawn anew
   Viewport viewport_;
   Uint64 start_ = 0;
   Uint64 lastPoll_ = 0;

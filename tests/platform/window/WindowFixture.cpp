@@ -31,7 +31,7 @@ std::set<int> WindowTest::DifferingCells(long long frame) {
   window->ShowFrame(frame);
   const Frame expected = Expected(frame);
   const Frame shown = window->ReadBack();
-  const Platform::Window::Viewport v = window->Place();
+  const Platform::Window::Viewport v = window->Placement();
   std::set<int> cells;
   for (int y = 0; y < shown.height; ++y)
     for (int x = 0; x < shown.width; ++x) {
@@ -50,7 +50,7 @@ std::set<int> WindowTest::DifferingCells(long long frame) {
 Frame WindowTest::Shown(long long frame) {
   window->ShowFrame(frame);
   const Frame shown = window->ReadBack();
-  const Platform::Window::Viewport v = window->Place();
+  const Platform::Window::Viewport v = window->Placement();
   Frame picture{display.Width(), display.Height(), {}};
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)

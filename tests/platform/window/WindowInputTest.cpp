@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,7 +70,8 @@ TEST_F(WindowInputTest, KeysReachGetKeyAsThePcKeyboardGivesThem) {
       {SDL_SCANCODE_BACKSPACE, KMOD_NONE, {KeyVRK::BackspaceKey}},
       {SDL_SCANCODE_A, KMOD_LCTRL, {1}},
       {SDL_SCANCODE_E, KMOD_LALT, {KeyVRK::AltEKey}},
-      {SDL_SCANCODE_D, KMOD_RALT, {KeyVRK::AltDKey}},
+      {SDL_SCANCODE_D, KMOD_LALT, {KeyVRK::AltDKey}},
+      {SDL_SCANCODE_Q, KMOD_RALT, {}},                  // AltGr: what it types comes as text
       {SDL_SCANCODE_KP_8, KMOD_NONE, {KeyVRK::UpKey}},  // the keypad without Num Lock
       {SDL_SCANCODE_KP_3, KMOD_NONE, {KeyVRK::PgDnKey}},
       {SDL_SCANCODE_KP_8, KMOD_NUM, {}},     // with it, a digit typed as text
@@ -133,7 +136,7 @@ int GetKeyForEvent(SDL_Event& e) {
 }
 
 TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
-  const int scale = window->Place().scale;
+  const int scale = window->Placement().scale;
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.xrel = 45 * scale;  // five cells of the 720-pixel picture: 40 driver pixels
@@ -155,6 +158,18 @@ TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
   SDL_PushEvent(&e);
   window->Pump(0);
   EXPECT_EQ(Driver().buttons, 0);
+}
+
+TEST_F(WindowInputTest, ClosingTheWindowEndsTheProgramAsAHangUpDoes) {
+  EXPECT_EXIT(
+      {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        window->Pump(0);
+        std::exit(0);  // not reached
+      },
+      testing::KilledBySignal(SIGHUP), "");
 }
 
 }  // namespace
