@@ -9,6 +9,7 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "HeadlessFixture.h"
 
 namespace DemoCore {
@@ -38,7 +39,7 @@ inline Expected BlankScreen() {
 // The backdrop the title page leaves: light shade on rows 1 to 24, the status line on row 25.
 inline void Backdrop(Expected& e) {
   e.Fill(1, 1, 80, 25, ' ', 0x07);
-  e.Fill(1, 1, 80, 24, 176, 0x0F);
+  e.Fill(1, 1, 80, 24, VrkTest::Glyph::LightShade, 0x0F);
   e.Text(24, 25, "Didezavuzo Trevask Toolkit v4.0 ", 0x07);
 }
 
@@ -53,8 +54,8 @@ inline void MainMenuScreen(Expected& e, const Palette& p, int highlighted) {
   e.Fill(20, 3, 59, 17, ' ', p.area);
   e.Fill(19, 4, 19, 18, ' ', p.shadow);
   e.Fill(20, 18, 57, 18, ' ', p.shadow);
-  e.Fill(20, 3, 59, 3, 223, p.edge);
-  e.Fill(20, 6, 59, 6, 196, p.edge);
+  e.Fill(20, 3, 59, 3, VrkTest::Glyph::UpperHalfBlock, p.edge);
+  e.Fill(20, 6, 59, 6, VrkTest::Glyph::SingleHorizontal, p.edge);
   e.Text(27, 4, "Didezavuzo Trevask Toolkit", p.heading);
   e.Text(35, 5, "Main Menu", p.heading);
   const char* texts[] = {"The Toolkit explained", "FastVRK Unit",         "WinVRK Unit",
@@ -65,7 +66,7 @@ inline void MainMenuScreen(Expected& e, const Palette& p, int highlighted) {
     text.resize(27, ' ');
     const bool hi = pick == highlighted;
     e.Text(27, 7 + pick, text, hi ? p.highlight : p.area);
-    e.Put(26, 7 + pick, hi ? 16 : ' ', hi ? p.pointer : p.area);
+    e.Put(26, 7 + pick, hi ? VrkTest::Glyph::PointerRight : ' ', hi ? p.pointer : p.area);
   }
 }
 
