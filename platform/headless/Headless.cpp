@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <vrk/platform/Cp437.h>
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
 #include <vrk/platform/ScreenGeometry.h>
@@ -29,7 +30,11 @@ Headless& Headless::Stroke(KeyStroke key) {
 }
 
 Headless& Headless::Text(std::string_view text) {
-  for (char c : text) Key(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    Utf8Char c = NextUtf8(text);
+    if (c.state == Utf8Char::Whole) Add({.kind = Event::Kind::Typed, .typed = c.character});
+    text.remove_prefix(c.length);
+  }
   return *this;
 }
 
@@ -64,6 +69,9 @@ void Headless::Deliver(const Event& e) {
   switch (e.kind) {
     case Event::Kind::Stroke:
       PushKey(e.key);
+      break;
+    case Event::Kind::Typed:
+      PushTyped(e.typed);
       break;
     case Event::Kind::MoveBy:
       MouseMoveBy(e.column * PixelsPerCell, e.row * PixelsPerCell);

@@ -26,6 +26,7 @@ class Headless : public Backend {
   Headless& Key(std::uint8_t ch);
   Headless& Scan(std::uint8_t scan);  // an extended key: 0, then the scan code
   Headless& Stroke(KeyStroke key);
+  // UTF-8 text, typed a character at a time by the keyboard's rule for text beyond ASCII.
   Headless& Text(std::string_view text);
   Headless& MouseBy(int dxCells, int dyCells);
   Headless& MouseToCell(int column, int row);  // as a terminal reports it
@@ -51,8 +52,9 @@ class Headless : public Backend {
 
  private:
   struct Event {
-    enum class Kind { Stroke, MoveBy, ToCell, Buttons, Click, Wait } kind;
+    enum class Kind { Stroke, Typed, MoveBy, ToCell, Buttons, Click, Wait } kind;
     KeyStroke key{};                   // Stroke
+    char32_t typed = 0;                // Typed
     int column = 0, row = 0;           // ToCell: the cell; MoveBy: the columns and rows moved
     bool left = false, right = false;  // Buttons: held; Click: the button clicked
     int ms = 0;                        // Wait

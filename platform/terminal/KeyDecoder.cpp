@@ -295,14 +295,6 @@ bool Introduces(char c) {
   return c == '[' || c == 'O';
 }
 
-// The byte count of a UTF-8 sequence from its lead byte; 0 for a byte that cannot lead.
-std::size_t Utf8Length(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 KeyStroke Prefixed(KeyStroke key) {
   if (key.ch >= '1' && key.ch <= '9')
     return Extended(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + key.ch - '1'));
@@ -442,18 +434,14 @@ KeyDecoder::Taken KeyDecoder::DecodeSequence(bool alt, bool final, std::vector<I
   return start + s.length;
 }
 
-// A character of UTF-8 text; a broken one is dropped up to the byte that breaks it.
+// A character of UTF-8 text, typed by the keyboard layer's rule for text beyond ASCII; a
+// broken one is dropped up to the byte that breaks it.
 KeyDecoder::Taken KeyDecoder::DecodeUtf8(bool final, std::vector<InputEvent>& out) {
-  std::size_t length = Utf8Length(static_cast<std::uint8_t>(pending_[0]));
-  if (length == 0) return 1;  // not text: dropped
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == pending_.size()) return final ? Taken(i) : std::nullopt;
-    if ((static_cast<std::uint8_t>(pending_[i]) & 0xC0) != 0x80) return i;
-  }
-  char32_t cp = static_cast<std::uint8_t>(pending_[0]) & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) cp = cp << 6 | (pending_[i] & 0x3F);
-  if (auto code = UnicodeToCp437(cp)) Emit({*code, 0}, out);
-  return length;
+  Utf8Char c = NextUtf8(pending_);
+  if (c.state == Utf8Char::Unfinished && !final) return std::nullopt;
+  if (c.state == Utf8Char::Whole)
+    for (char ascii : TypedAscii(c.character)) Emit(Typed(static_cast<std::uint8_t>(ascii)), out);
+  return c.length;
 }
 
 const std::pair<const std::string, KeyStroke>* KeyDecoder::LongestOwnString() const {

@@ -99,11 +99,12 @@ bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
 
 }  // namespace
 
-Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
+Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset)
+    : palette_(depth), charset_(charset) {
   std::map<std::array<std::string, LookParts>, int> firstErasedAlike;
   std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLookingAlike;
   for (int code = 0; code < 256; ++code) {
-    AppendUtf8(glyphs_[code], Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    SetGlyph(static_cast<std::uint8_t>(code));
     blankGlyph_[code] = glyphs_[code] == " ";
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
     hidden_[code] = look.hidden;
@@ -112,6 +113,24 @@ Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
                          ? firstErasedAlike.try_emplace(look.parts, code).first->second
                          : -1;
   }
+}
+
+// A character's glyph: itself in UTF-8, else through the alternate character set where the
+// terminal has a line-drawing character for it, else as its nearest ASCII character.
+void Renderer::SetGlyph(std::uint8_t code) {
+  if (charset_.utf8) {
+    AppendUtf8(glyphs_[code], Cp437ToUnicode(code));
+    return;
+  }
+  NarrowLook look = NarrowLookOf(code);
+  for (char vt100 : look.alternate) {
+    if (char shown = AlternateChar(charset_, vt100)) {
+      glyphs_[code] = shown;
+      alternate_[code] = true;
+      return;
+    }
+  }
+  glyphs_[code] = look.ascii;
 }
 
 void Renderer::Invalidate() {
@@ -165,6 +184,7 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
   std::copy(video.begin(), video.end(), last_.begin());
   lastHashes_ = hashes_;
   valid_ = true;
+  UseAlternate(false, out);  // between frames, and for whatever the terminal shows after
   PlaceCursor(cursor, video, out);
 }
 
@@ -174,6 +194,10 @@ void Renderer::Repaint(Video video, std::string& out) {
   row_ = column_ = 0;
   attr_ = -1;
   shape_ = -1;
+  if (!charset_.utf8) {
+    out += charset_.enableAlternate;
+    set_ = Set::Unknown;
+  }
   std::array<int, 256> blanks{};
   for (int at = 0; at < VideoBytes; at += CellBytes)
     if (int id = BlankEraseId(&video[at]); id >= 0) ++blanks[id];
@@ -439,15 +463,25 @@ void Renderer::EraseLine(int row, int tail, int first, Video video, std::string&
 // Sets a look whose erase leaves the blanks of erase id, unless the one set does.
 void Renderer::SetEraser(int id, std::string& out) {
   if (attr_ >= 0 && eraseId_[attr_] == id) return;
-  out += palette_.Change(attr_, static_cast<std::uint8_t>(id));
-  attr_ = id;
+  ChangeLook(id, out);
+}
+
+void Renderer::ChangeLook(int attr, std::string& out) {
+  out += palette_.Change(attr_, static_cast<std::uint8_t>(attr));
+  attr_ = attr;
+  if (set_ == Set::Alternate) set_ = Set::Unknown;
+}
+
+void Renderer::UseAlternate(bool on, std::string& out) {
+  Set wanted = on ? Set::Alternate : Set::Normal;
+  if (set_ == wanted) return;
+  out += on ? charset_.enterAlternate : charset_.exitAlternate;
+  set_ = wanted;
 }
 
 void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
-  if (attr != attr_) {
-    out += palette_.Change(attr_, attr);
-    attr_ = attr;
-  }
+  if (attr != attr_) ChangeLook(attr, out);
+  UseAlternate(Alternate(ch, attr), out);
   out += Glyph(ch, attr);
   ++column_;
 }
@@ -486,6 +520,7 @@ bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, std
   for (int c = column_; c < column; ++c) {
     int at = CellOffset(c, row);
     if (attr_ < 0 || lookId_[video[at + 1]] != lookId_[attr_]) return false;
+    if (!InSetInUse(video[at], video[at + 1])) return false;
     cost += Glyph(video[at], video[at + 1]).size();
     if (cost > budget) return false;
   }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "TermInfo.h"
 #include "TerminalBackend.h"
 #include "TtySession.h"
+#include "WriteAll.h"
 
 namespace Platform {
 
@@ -25,17 +27,18 @@ int NoTerminal(const char* why) {
   return 2;
 }
 
-// The program's last console lines, on the user's own screen once the terminal is back.
+// The program's last console lines, on the user's own screen once the terminal is back. An
+// output whose reader has gone (vrkdemo | true) takes nothing, and the program's own status
+// stands: the write fails instead of raising SIGPIPE.
 void WriteExitLines() {
   std::string text;
   for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    ssize_t n = write(STDOUT_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  Terminal::WriteAll(STDOUT_FILENO, text);
+  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ void WriteExitLines() {
 int RunOnTerminal(const std::function<void()>& program) {
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return NoTerminal(std::strerror(errno));
-  TerminalSetup::TtySession tty(fd);
+  Terminal::TtySession tty(fd);
   if (!tty.Valid()) return NoTerminal("/dev/tty is not a terminal");
 
   TerminalSetup::TermInfo info = TerminalSetup::ReadTermInfo(fd);
@@ -60,7 +63,8 @@ int RunOnTerminal(const std::function<void()>& program) {
     config.videoMode = 7;
   }
   tty.Enter();
-  TerminalSetup::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder));
+  Terminal::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder),
+                                    info.charset);
   PowerOn(config, backend);
   int code = 0;
   try {

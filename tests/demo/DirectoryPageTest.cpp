@@ -1,6 +1,5 @@
 // Main-menu pick 6: the directory dialog below its explanation, the file reported on row 25,
 // and the menu and the current directory given back.
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "Demo.h"
 #include "Glyphs.h"
 #include "PageFixture.h"
+#include "Unprivileged.h"
 
 namespace {
 
@@ -127,12 +127,17 @@ TEST_P(DirectoryPageTest, ShortMemoryGivesAnEmptyName) {
 }
 
 TEST_P(DirectoryPageTest, EnterOnAnEmptyListIsReportedAsAnEscape) {
-  if (geteuid() == 0) GTEST_SKIP() << "an unreadable directory reads for root";
+  tree.SetMode("", 0755);
   tree.SetMode("SUB", 0311);  // may be entered, not listed
   DirTest::EnterDos(tree.Host("SUB"));
-  ASSERT_EQ(RunFromMenu({Enter, AnyKey}), Outcome{Outcome::Returned});
-  ShowLastPageScreen();
-  EXPECT_EQ(VrkTest::RowText(25, 1, 49), "You escaped" + Trailer);
+  // Root may list any directory: the page then runs as nobody, in a child process.
+  const auto facts = VrkTest::WithoutPrivileges(tree.Host(), [&] {
+    const bool returned = RunFromMenu({Enter, AnyKey}) == Outcome{Outcome::Returned};
+    ShowLastPageScreen();
+    return std::vector<int>{returned, VrkTest::RowText(25, 1, 49) == "You escaped" + Trailer};
+  });
+  ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
+  EXPECT_EQ(*facts, (std::vector<int>{1, 1})) << "returned, reported as an escape";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DirectoryPageTest, ::testing::Values(false, true),

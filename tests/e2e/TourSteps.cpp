@@ -99,7 +99,7 @@ Step Click(int column, int row, bool left) {
 }
 
 Step Wheel(int column, int row, bool down) {
-  using Platform::TerminalSetup::TerminalBackend;
+  using Platform::Terminal::TerminalBackend;
   Step step;
   step.what = std::string(down ? "wheel down " : "wheel up ") + std::to_string(column) + "," +
               std::to_string(row);

@@ -97,6 +97,14 @@ TEST_F(VrkPlayTest, EndsWithTheProgramsStatusAndTheFinalShot) {
   EXPECT_EQ(Slurp(File("end.txt")).substr(0, 44), "Card kept: Grace Hopper, LONDON, 1815       ");
 }
 
+TEST_F(VrkPlayTest, ScriptTextBeyondAsciiIsTypedAsItsBaseLetters) {
+  ASSERT_EQ(Play("--program menuform Enter Alt-D '\"Zo\u00EB M\u00FCller\"' End Down Enter "
+                 "--shot end.txt"),
+            0)
+      << errors;
+  EXPECT_EQ(Slurp(File("end.txt")).substr(0, 44), "Card kept: Zoe Muller, LONDON, 1815         ");
+}
+
 TEST_F(VrkPlayTest, AShotAfterAWaitShowsTheScreenOnceTheWaitHasPassed) {
   // The window page shows its windows one by one, seconds apart, while it waits for a key.
   ASSERT_EQ(Play("Enter F3 shot:first.txt wait:7500 shot:last.txt"), 0) << errors;

@@ -150,8 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt-[ (no sequence came)", "\x1b[", {Ext(0x1A)}},
         KeyCase{"Alt-O (no sequence came)", "\x1bO", {Ext(0x18)}},
         KeyCase{"text", "ab\r", {{'a', 0x1E}, {'b', 0x30}, {13, 0x1C}}},
-        KeyCase{"UTF-8 e acute", "\xc3\xa9", {{0x82, 0}}},
-        KeyCase{"UTF-8 shade and pound", "\xe2\x96\x91\xc2\xa3", {{0xB0, 0}, {0x9C, 0}}},
+        KeyCase{"UTF-8 letters as their base letters",
+                "Z\xc3\xabM\xc3\x9f",
+                {{'Z', 0x2C}, {'e', 0x12}, {'M', 0x32}, {'s', 0x1F}, {'s', 0x1F}}},
+        KeyCase{"UTF-8 shade and pound are no letters", "\xe2\x96\x91\xc2\xa3", {}},
+        KeyCase{"overlong UTF-8 dropped", "\xe0\x80\x9b\xc1\x81y", {{'y', 0x15}}},
         KeyCase{"UTF-8 unmappable dropped",
                 "\xe2\x82\xac"
                 "x\xe6\x97\xa5",
@@ -216,9 +219,9 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   decoder.Expire(20, out);
   decoder.Feed("5C", 20, out);
   EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116)}));
-  decoder.Feed("\xe2\x96", 30, out);
-  decoder.Feed("\x88", 31, out);
-  EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {0xDB, 0}}));
+  decoder.Feed("\xe1\xba", 30, out);  // U+1EBD, e with tilde
+  decoder.Feed("\xbd", 31, out);
+  EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {'e', 0x12}}));
 }
 
 // A sequence too long to be a key is given up at the same byte whether it arrives whole or
