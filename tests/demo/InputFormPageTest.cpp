@@ -149,17 +149,10 @@ TEST_F(InputFormPageTest, TheMenuComesBackExactlyAsItWasInEitherPalette) {
       PowerOn();
     io.Key(' ').Scan(63);  // leave the title page, then F5
     io.Text("123").Key(Tab).Scan(F1).Key('x').Text("Bolt").Scan(End);
-    VrkTest::Snapshot menu, afterPage;
-    const Outcome outcome = VrkTest::Run([&] {
-      Demo::TitlePage();
-      MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
-      menu = VrkTest::TakeSnapshot();
-      Demo::RunPick(Demo::Pick);
-      afterPage = VrkTest::TakeSnapshot();
-    });
-    ASSERT_EQ(outcome, Outcome{Outcome::Returned});
+    VrkTest::Snapshot menu;
+    ASSERT_EQ(RunFromMenu(menu), Outcome{Outcome::Returned});
     EXPECT_EQ(Demo::Pick, 5);
-    EXPECT_EQ(VrkTest::Difference(afterPage, menu), "");
+    EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), menu), "");
     EXPECT_EQ(Platform::TextAttr() & 0x0F, 14);
     EXPECT_EQ(WinVRK::WindowCount, 0);
   }
