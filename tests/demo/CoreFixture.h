@@ -11,6 +11,7 @@
 #include "Demo.h"
 #include "Glyphs.h"
 #include "HeadlessFixture.h"
+#include "MainMenuScreen.h"
 
 namespace DemoCore {
 
@@ -43,31 +44,8 @@ inline void Backdrop(Expected& e) {
   e.Text(24, 25, "Didezavuzo Trevask Toolkit v4.0 ", 0x07);
 }
 
-struct Palette {
-  std::uint8_t area, edge, heading, highlight, pointer, shadow;
-};
-constexpr Palette ColourMenu{0x17, 0x1B, 0x1F, 0x4F, 0x4B, 0x07};
-constexpr Palette MonoMenu{0x70, 0x7F, 0x7F, 0x0F, 0x0F, 0x00};
-
-// The main menu over the backdrop, pick `highlighted` highlighted.
-inline void MainMenuScreen(Expected& e, const Palette& p, int highlighted) {
-  e.Fill(20, 3, 59, 17, ' ', p.area);
-  e.Fill(19, 4, 19, 18, ' ', p.shadow);
-  e.Fill(20, 18, 57, 18, ' ', p.shadow);
-  e.Fill(20, 3, 59, 3, VrkTest::Glyph::UpperHalfBlock, p.edge);
-  e.Fill(20, 6, 59, 6, VrkTest::Glyph::SingleHorizontal, p.edge);
-  e.Text(27, 4, "Didezavuzo Trevask Toolkit", p.heading);
-  e.Text(35, 5, "Main Menu", p.heading);
-  const char* texts[] = {"The Toolkit explained", "FastVRK Unit",         "WinVRK Unit",
-                         "Menu Procedures",       "IOVRK Unit",           "DirVRK Unit",
-                         "Print documentation",   "Toolkit Unit Summary", "Quit to DOS"};
-  for (int pick = 1; pick <= 9; ++pick) {
-    std::string text = "F" + std::to_string(pick) + "    " + texts[pick - 1];
-    text.resize(27, ' ');
-    const bool hi = pick == highlighted;
-    e.Text(27, 7 + pick, text, hi ? p.highlight : p.area);
-    e.Put(26, 7 + pick, hi ? VrkTest::Glyph::PointerRight : ' ', hi ? p.pointer : p.area);
-  }
-}
+using VrkTest::ColourMenu;
+using VrkTest::MainMenuScreen;
+using VrkTest::MonoMenu;
 
 }  // namespace DemoCore
