@@ -191,12 +191,7 @@ TEST_P(MenuPageTest, TheChoiceIsReportedUnderTheMenu) {
     SetUp();
     waits.clear();
     UpToThePullDownMenu();
-    for (unsigned char k : c.keys) {
-      if (k >= 134)
-        io.Scan(static_cast<std::uint8_t>(k - 128));
-      else
-        io.Key(k);
-    }
+    for (unsigned char k : c.keys) VrkTest::PressCode(io, k);
     ASSERT_EQ(RunPage().kind, VrkTest::Outcome::InputExhausted);
     const Snapshot& last = waits.back();
     ShowScreen(last);
