@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/terminal/Terminal.h>
 
+#include "../DisplayChoice.h"
 #include "KeyDecoder.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"
@@ -46,6 +48,7 @@ void WriteExitLines() {
 // The terminal is the controlling one, /dev/tty, whatever stdin and stdout are: the program's
 // output may be redirected, and its exit lines go to stdout after the terminal is restored.
 int RunOnTerminal(const std::function<void()>& program) {
+  if (std::optional<int> code = RunOnChosenDisplay(program)) return *code;
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return NoTerminal(std::strerror(errno));
   Terminal::TtySession tty(fd);
