@@ -23,7 +23,7 @@ using VrkTest::Outcome;
 namespace Glyph = VrkTest::Glyph;
 
 const std::string Esc(1, char(27));
-constexpr char Line = char(196);
+constexpr char Line = char(Glyph::SingleHorizontal);
 
 // True when the log holds the tone a refused key gets: 750 Hz for 150 ms.
 bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
