@@ -11,7 +11,6 @@ namespace Platform {
 
 namespace {
 
-
 const std::map<std::string, NamedKey, std::less<>>& NamedKeys() {
   static const std::map<std::string, NamedKey, std::less<>> keys = {
       {"up", NamedKey::Up},       {"down", NamedKey::Down}, {"left", NamedKey::Left},
@@ -63,8 +62,7 @@ Modifiers ConsumeModifiers(std::string_view& name) {
 std::optional<KeyStroke> Chord(char key, Modifiers mods) {
   const auto ch = static_cast<unsigned char>(key);
   if (mods.alt && std::isalnum(ch)) return AltOf(ch);
-  if (mods.ctrl && std::isalpha(ch))
-    return Typed(static_cast<std::uint8_t>(ch - 'a' + 1));
+  if (mods.ctrl && std::isalpha(ch)) return Typed(static_cast<std::uint8_t>(ch - 'a' + 1));
   return std::nullopt;
 }
 
@@ -73,11 +71,9 @@ std::optional<KeyStroke> Chord(char key, Modifiers mods) {
 std::optional<KeyStroke> KeyByName(std::string_view name) {
   const std::string lower = Lower(name);
   std::string_view key = lower;
-  if (key == "shifttab" || key == "shift-tab")
-    return Extended(NamedKey::Tab, {.shift = true});
+  if (key == "shifttab" || key == "shift-tab") return Extended(NamedKey::Tab, {.shift = true});
   const Modifiers mods = ConsumeModifiers(key);
-  if (auto it = NamedKeys().find(key); it != NamedKeys().end())
-    return Extended(it->second, mods);
+  if (auto it = NamedKeys().find(key); it != NamedKeys().end()) return Extended(it->second, mods);
   if (auto it = PlainKeys().find(key); it != PlainKeys().end() && !mods.alt && !mods.ctrl)
     return Typed(it->second);
   if (key.size() == 1) return Chord(key[0], mods);

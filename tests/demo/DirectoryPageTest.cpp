@@ -56,12 +56,7 @@ class DirectoryPageTest : public DemoTest::PageTest, public ::testing::WithParam
     io.Key(' ').Scan(64);
     for (Platform::KeyStroke key : keys) io.Stroke(key);
     io.onInputWait = [this] { waits.push_back(VrkTest::TakeSnapshot()); };
-    return VrkTest::Run([&] {
-      Demo::TitlePage();
-      MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
-      menu = VrkTest::TakeSnapshot();
-      Demo::RunPick(Demo::Pick);
-    });
+    return PageTest::RunFromMenu(menu);
   }
   // The screen the page showed while it waited for the key that ends it.
   void ShowLastPageScreen() {

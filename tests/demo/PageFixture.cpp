@@ -32,4 +32,13 @@ VrkTest::Snapshot PageTest::DrawBusyScreen() {
   return VrkTest::TakeSnapshot();
 }
 
+VrkTest::Outcome PageTest::RunFromMenu(VrkTest::Snapshot& menu) {
+  return VrkTest::Run([&] {
+    Demo::TitlePage();
+    MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
+    menu = VrkTest::TakeSnapshot();
+    Demo::RunPick(Demo::Pick);
+  });
+}
+
 }  // namespace DemoTest

@@ -31,6 +31,10 @@ class PageTest : public ::testing::Test {
   // Fills every cell with a different character and attribute and puts a big cursor at
   // (17, 9), so that a page that gives back less than all of it is caught.
   VrkTest::Snapshot DrawBusyScreen();
+
+  // The title page, the main menu over the script and the page picked there, as the program
+  // runs them; menu is the screen the main menu left when the page began.
+  VrkTest::Outcome RunFromMenu(VrkTest::Snapshot& menu);
 };
 
 using VrkTest::ExpectCell;

@@ -6,12 +6,14 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
 
 namespace {
 
 using FastVRK::Attr;
 using VrkTest::Expected;
+namespace Glyph = VrkTest::Glyph;
 using VrkTest::Outcome;
 
 struct WindowPalette {
@@ -183,9 +185,9 @@ TEST_P(WindowPageTest, UninterruptedWaitsLast3900And2900Milliseconds) {
   EXPECT_EQ(io.Delays(), Joined({Repeated(39, 100), Repeated(29, 100), EndDelays}));
   // The second window appears exactly when the first wait has run out.
   ASSERT_GT(io.screensAtDelay.size(), 39u);
-  const auto corner = [&](int i) { return io.screensAtDelay[i].second.cells[(6 * 80 + 33) * 2]; };
-  EXPECT_NE(corner(38), 214);
-  EXPECT_EQ(corner(39), 214);
+  const auto corner = [&](int i) { return io.screensAtDelay[i].second.Char(34, 7); };
+  EXPECT_NE(corner(38), Glyph::SingleDoubleTopLeft);
+  EXPECT_EQ(corner(39), Glyph::SingleDoubleTopLeft);
 }
 
 // The windows come off newest first; the menu returns only through the slides, the first of
@@ -200,21 +202,19 @@ TEST_P(WindowPageTest, RemovalsUncoverTheClearedScreenThenTheSlidesBringTheMenuB
     if (ms == 50 && !firstSlideStep) firstSlideStep = &screen;
   }
   ASSERT_EQ(atPause.size(), 3u);
-  const auto cell = [](const VrkTest::Snapshot& s, int x, int y) {
-    return s.cells[((y - 1) * 80 + x - 1) * 2];
-  };
-  EXPECT_EQ(cell(atPause[0], 20, 25), ' ');  // the third window is gone ...
-  EXPECT_EQ(cell(atPause[0], 34, 7), 214);   // ... the second still there
-  EXPECT_EQ(cell(atPause[1], 34, 7), ' ');
-  EXPECT_EQ(cell(atPause[1], 1, 1), 201);
-  for (int i = 0; i < 2000; ++i) {
-    ASSERT_EQ(atPause[2].cells[2 * i], ' ') << "cell " << i;
-    ASSERT_EQ(atPause[2].cells[2 * i + 1], ClearedAttr) << "cell " << i;
+  EXPECT_EQ(atPause[0].Char(20, 25), ' ');                        // the third window is gone ...
+  EXPECT_EQ(atPause[0].Char(34, 7), Glyph::SingleDoubleTopLeft);  // ... the second still there
+  EXPECT_EQ(atPause[1].Char(34, 7), ' ');
+  EXPECT_EQ(atPause[1].Char(1, 1), Glyph::DoubleTopLeft);
+  for (int i = 0; i < Platform::ScreenCells; ++i) {
+    ASSERT_EQ(atPause[2].cells[Platform::CellBytes * i], ' ') << "cell " << i;
+    ASSERT_EQ(atPause[2].cells[Platform::CellBytes * i + 1], ClearedAttr) << "cell " << i;
   }
   ASSERT_NE(firstSlideStep, nullptr);
   const std::vector<std::uint8_t>& step = firstSlideStep->cells;
-  EXPECT_TRUE(std::equal(step.begin(), step.begin() + 24 * 160, before.cells.begin()));
-  EXPECT_TRUE(std::equal(step.begin() + 24 * 160, step.end(), before.cells.begin()));
+  const int lastRow = Platform::CellOffset(1, 25);
+  EXPECT_TRUE(std::equal(step.begin(), step.begin() + lastRow, before.cells.begin()));
+  EXPECT_TRUE(std::equal(step.begin() + lastRow, step.end(), before.cells.begin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, WindowPageTest, ::testing::Values(ColourWindows, MonoWindows),

@@ -10,6 +10,7 @@
 #include <vrk/platform/Screen.h>
 
 #include "DirFixture.h"
+#include "Glyphs.h"
 #include "Unprivileged.h"
 
 namespace {
@@ -17,10 +18,12 @@ namespace {
 using namespace DirTest;
 using DirVRK::CenterText;
 using FastVRK::Attr;
+using VrkTest::Cp437;
 using VrkTest::Outcome;
+namespace Glyph = VrkTest::Glyph;
 
 const std::string Esc(1, char(27));
-constexpr char Line = char(196);
+constexpr char Line = char(Glyph::SingleHorizontal);
 
 // True when the log holds the tone a refused key gets: 750 Hz for 150 ms.
 bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
@@ -84,12 +87,12 @@ TEST_P(LayoutTest, BoxTitleEntriesDetailsAndKeyLine) {
   ShowScreen(waits[0]);
 
   // The box from column 15 to 69, rows 5 to 22, and nothing around it.
-  ExpectCell(15, 5, 218, BoxAttr());
-  ExpectCell(69, 5, 191, BoxAttr());
-  ExpectCell(15, 22, 192, BoxAttr());
-  ExpectCell(69, 22, 217, BoxAttr());
-  ExpectCell(15, 12, 179, BoxAttr());
-  ExpectCell(69, 12, 179, BoxAttr());
+  ExpectCell(15, 5, Glyph::SingleTopLeft, BoxAttr());
+  ExpectCell(69, 5, Glyph::SingleTopRight, BoxAttr());
+  ExpectCell(15, 22, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectCell(69, 22, Glyph::SingleBottomRight, BoxAttr());
+  ExpectCell(15, 12, Glyph::SingleVertical, BoxAttr());
+  ExpectCell(69, 12, Glyph::SingleVertical, BoxAttr());
   ExpectCell(40, 15, ' ', BoxAttr());
   for (auto [x, y] : {std::pair{14, 5}, {70, 5}, {15, 4}, {15, 23}, {70, 22}})
     EXPECT_EQ(Platform::CellChar(x, y), 'A' + ((y - 1) * 80 + x - 1) % 26) << x << ", " << y;
@@ -104,7 +107,7 @@ TEST_P(LayoutTest, BoxTitleEntriesDetailsAndKeyLine) {
   ExpectName(4, "LONGNAME.TXT", FileAttr());
   ExpectCell(68, 7, ' ', FileAttr());  // the last entry's last cell, inside the border
   ExpectText(16, 8, std::string(52, ' '), BoxAttr());
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
 
   ShowScreen(waits[1]);
   ExpectText(42, 7, Selected("INNER"), HiDirAttr());
@@ -125,8 +128,8 @@ TEST_F(DialogTest, WithoutTheDetailsLineTheEntriesMoveUp) {
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   ExpectText(16, 6, " ..", DirAttr());
   ExpectText(29, 6, Selected("F0001.TXT"), HiFileAttr());
-  ExpectCell(15, 21, 192, BoxAttr());
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectCell(15, 21, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
   EXPECT_EQ(Platform::CellChar(15, 22), 'A' + (21 * 80 + 14) % 26) << "row 22 left alone";
 }
 
@@ -227,7 +230,7 @@ TEST_F(DialogTest, EscAndTheRightButtonEndTheDialogOnlyWhenAllowed) {
   EXPECT_EQ(result, "F0001.TXT");
   ASSERT_EQ(waits.size(), 3u);
   EXPECT_EQ(VrkTest::Difference(waits[0], waits[2]), "");
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
 }
 
 TEST_F(DialogTest, EnteringASubdirectoryListsItWithEveryNameAndAFileThereIsPicked) {
@@ -375,7 +378,7 @@ TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {
   for (int scan : {73, 81, 81, 81, 73}) io.Scan(std::uint8_t(scan));  // PgUp, PgDn x 3, PgUp
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   ASSERT_EQ(waits.size(), 6u);
-  const std::string select = " Esc-quit  \x11\xD9 to select ";
+  const std::string select = Cp437(" Esc-quit  ◄┘ to select ");
   const std::string keyLines[] = {select + "  PgDn ",        select + "  PgDn ",
                                   select + "  PgUp   PgDn ", select + "  PgUp ",
                                   select + "  PgUp ",        select + "  PgUp   PgDn "};
@@ -399,12 +402,12 @@ TEST_F(DialogTest, ASixColumnBoxAtColumnOneStopsAtTheScreenEdge) {
   for (int i = 0; i < 5; ++i) io.Scan(77);  // Right to entry 6, in the last column
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   EXPECT_EQ(DirVRK::DirTopX, 1);
-  ExpectCell(1, 5, 218, BoxAttr());
-  ExpectCell(80, 5, 196, BoxAttr());
-  ExpectCell(1, 21, 192, BoxAttr());
-  ExpectCell(80, 21, 196, BoxAttr());
+  ExpectCell(1, 5, Glyph::SingleTopLeft, BoxAttr());
+  ExpectCell(80, 5, Glyph::SingleHorizontal, BoxAttr());
+  ExpectCell(1, 21, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectCell(80, 21, Glyph::SingleHorizontal, BoxAttr());
   ExpectText(67, 6, Selected("F0005.TXT"), HiFileAttr());  // the mark on column 80
-  for (int y = 6; y <= 20; ++y) ExpectCell(1, y, 179, BoxAttr());
+  for (int y = 6; y <= 20; ++y) ExpectCell(1, y, Glyph::SingleVertical, BoxAttr());
   ExpectCell(80, 9, ' ', BoxAttr());
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int y : {4, 22}) {
@@ -440,7 +443,7 @@ TEST_F(DialogTest, ANarrowBoxKeepsTheReadingNoticeInside) {
   const VrkTest::Snapshot before = VrkTest::TakeSnapshot();
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   ASSERT_EQ(BoxRight(), DirVRK::DirTopX + 15);
-  ExpectCell(BoxRight(), DirVRK::DirTopY, 191, BoxAttr());
+  ExpectCell(BoxRight(), DirVRK::DirTopY, Glyph::SingleTopRight, BoxAttr());
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int x = BoxRight() + 1; x <= DirVRK::DirTopX + 20; ++x) {
     const std::size_t i = std::size_t((DirVRK::DirTopY - 1) * 160 + (x - 1) * 2);

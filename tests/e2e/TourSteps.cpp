@@ -1,8 +1,8 @@
 #include "TourSteps.h"
 
 #include <cctype>
-#include <map>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>

@@ -42,10 +42,7 @@ class MenuMachine : public VrkTest::MachineTest {
         io.Click(false);
         break;
       default:
-        if (code > 128)
-          io.Scan(static_cast<std::uint8_t>(code - 128));
-        else
-          io.Key(code);
+        VrkTest::PressCode(io, code);
     }
   }
   void Press(std::initializer_list<unsigned char> codes) {

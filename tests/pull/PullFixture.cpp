@@ -32,12 +32,7 @@ void PullMenuTest::PowerOnWith(const Platform::MachineConfig& config) {
 }
 
 void PullMenuTest::Keys(std::initializer_list<unsigned char> codes) {
-  for (unsigned char code : codes) {
-    if (code >= 134)
-      io.Scan(static_cast<std::uint8_t>(code - 128));
-    else
-      io.Key(code);
-  }
+  for (unsigned char code : codes) VrkTest::PressCode(io, code);
 }
 
 Result PullMenuTest::Pull(const PullVRK::PullDefinition& definition, std::uint8_t main,

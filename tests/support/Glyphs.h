@@ -1,5 +1,5 @@
 // Code page 437 characters that tests name where a single cell is checked: the lines of the
-// box types.
+// box types, and the marks and blocks the units draw.
 #pragma once
 
 #include <cstdint>
@@ -18,4 +18,8 @@ constexpr std::uint8_t SingleDoubleTopLeft = 214, SingleDoubleTopRight = 183,
 // Box type 4: double horizontal lines, single vertical ones.
 constexpr std::uint8_t DoubleSingleTopLeft = 213, DoubleSingleTopRight = 184,
                        DoubleSingleBottomLeft = 212, DoubleSingleBottomRight = 190;
+
+constexpr std::uint8_t Face = 1, Diamond = 4, PointerRight = 16;
+constexpr std::uint8_t LightShade = 176, UpperHalfBlock = 223;
+
 }  // namespace VrkTest::Glyph

@@ -9,6 +9,7 @@
 #include <vrk/platform/Screen.h>
 #include <vrk/platform/headless/Headless.h>
 
+#include "KeyCodes.h"
 #include "ScreenChecks.h"
 #include "ScreenPicture.h"
 #include "Snapshot.h"
