@@ -78,17 +78,41 @@ void BM_FastWriteRow(benchmark::State& state) {
       [&] { std::memcpy(video + 11 * 160, cells.data(), cells.size()); });
 }
 
+// The whole screen as one run of 2000 cells: past column 80 a run goes on on the next row.
 void BM_FastWriteScreen(benchmark::State& state) {
   PowerOnHeadless();
-  const std::string row(80, 'S');
+  const std::string screen(Platform::ScreenCells, 'S');
+  static std::array<std::uint8_t, Platform::VideoBytes> cells;
+  Cells(screen, 0x17, cells);
+  std::uint8_t* video = Platform::VideoMemory().data();
+  SideBySide(
+      state, cells.size(), [&] { FastVRK::FastWrite(1, 1, 0x17, screen); },
+      [&] { std::memcpy(video, cells.data(), cells.size()); });
+}
+
+// The whole screen row by row: 25 calls against one copy, so each call's own cost shows.
+void BM_FastWriteRows(benchmark::State& state) {
+  PowerOnHeadless();
+  const std::string row(Platform::ScreenColumns, 'S');
   static std::array<std::uint8_t, Platform::VideoBytes> cells;
   Cells(row, 0x17, cells);
   std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
       state, cells.size(),
       [&] {
-        for (int y = 1; y <= 25; ++y) FastVRK::FastWrite(1, y, 0x17, row);
+        for (int y = 1; y <= Platform::ScreenRows; ++y) FastVRK::FastWrite(1, y, 0x17, row);
       },
+      [&] { std::memcpy(video, cells.data(), cells.size()); });
+}
+
+// Attributes, then characters, into every cell: two passes over the screen.
+void BM_FillScreen(benchmark::State& state) {
+  PowerOnHeadless();
+  static std::array<std::uint8_t, Platform::VideoBytes> cells;
+  Cells(std::string(1, '\xB0'), 0x07, cells);
+  std::uint8_t* video = Platform::VideoMemory().data();
+  SideBySide(
+      state, cells.size(), [] { WinVRK::FillArea(1, 1, 80, 25, 7, 0, '\xB0'); },
       [&] { std::memcpy(video, cells.data(), cells.size()); });
 }
 
@@ -115,6 +139,8 @@ void BM_RestoreScreen(benchmark::State& state) {
 
 BENCHMARK(BM_FastWriteRow)->UseManualTime();
 BENCHMARK(BM_FastWriteScreen)->UseManualTime();
+BENCHMARK(BM_FastWriteRows)->UseManualTime();
+BENCHMARK(BM_FillScreen)->UseManualTime();
 BENCHMARK(BM_SaveScreen)->UseManualTime();
 BENCHMARK(BM_RestoreScreen)->UseManualTime();
 

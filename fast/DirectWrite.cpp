@@ -1,36 +1,34 @@
 // Strings straight into video memory, one cell per character.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Video.h>
-#include <vrk/platform/VideoWrites.h>
+#include <vrk/platform/VideoCells.h>
 
 namespace FastVRK {
 
 namespace {
 
-constexpr int LastCellOffset = Platform::VideoBytes - 2;
+using Platform::RunOnScreen;
+using Platform::ScreenRun;
 
-int CellOffset(int x, int y) {
-  return ((y & 0xFF) - 1) * 160 + ((x & 0xFF) - 1) * 2;
+int Length(const std::string& st) {
+  return static_cast<int>(std::min<std::size_t>(st.size(), std::numeric_limits<int>::max()));
 }
 
-// Tells the machine of a write past the snow-safe stores: the cells of st from (x, y), as far
-// as they lie on the screen.
-void NoteDirect(int x, int y, const std::string& st) {
-  int cells = static_cast<int>(std::min<std::size_t>(st.size(), Platform::ScreenCells));
-  Platform::NoteDirectWrite(CellOffset(x, y), cells * Platform::CellBytes);
-}
-
-// Calls store(offset, index) for every character of st whose cell lies on the screen.
+// Each cell of the run waits for its own retrace with interrupts off, then store(offset, i)
+// makes the one access to it. Out of line, so that the writes without snow save no registers
+// for it.
 template <class Store>
-void ForEachCell(int x, int y, const std::string& st, Store store) {
-  int first = CellOffset(x, y);
-  int count = static_cast<int>(st.size());
-  int begin = first < 0 ? (-first + 1) / 2 : 0;
-  int end = std::min(count, (LastCellOffset - first) / 2 + 1);
-  for (int i = begin; i < end; ++i) store(first + i * 2, i);
+[[gnu::noinline]] void SnowSafe(ScreenRun run, Store store) {
+  for (int i = 0; i < run.count(); ++i) {
+    Platform::DisableInterrupts();
+    WaitForRetrace();
+    store(run.offset() + Platform::CellBytes * i, run.skip() + i);
+    Platform::EnableInterrupts();
+  }
 }
 
 }  // namespace
@@ -51,38 +49,28 @@ std::uint8_t Attr(int f, int b) {
 }
 
 void FastWrite(int x, int y, std::uint8_t a, const std::string& st) {
-  if (SnowCheck) {
-    ForEachCell(x, y, st, [&](int offset, int i) {
-      auto cell = static_cast<std::uint16_t>(a << 8 | static_cast<std::uint8_t>(st[i]));
-      Platform::DisableInterrupts();
-      WaitForRetrace();
-      Platform::VideoStoreWord(offset, cell);
-      Platform::EnableInterrupts();
-    });
+  const ScreenRun run = RunOnScreen(x, y, Length(st));
+  const char* text = st.data();
+  if (!SnowCheck) {
+    Platform::VideoStoreCells(run, text, a);
     return;
   }
-  std::uint8_t* video = Platform::VideoMemory().data();
-  ForEachCell(x, y, st, [&](int offset, int i) {
-    video[offset] = static_cast<std::uint8_t>(st[i]);
-    video[offset + 1] = a;
+  SnowSafe(run, [a, text](int offset, int i) {
+    Platform::VideoStoreWord(
+        offset, static_cast<std::uint16_t>(a << 8 | static_cast<std::uint8_t>(text[i])));
   });
-  NoteDirect(x, y, st);
 }
 
 void PlainWrite(int x, int y, const std::string& st) {
-  if (SnowCheck) {
-    ForEachCell(x, y, st, [&](int offset, int i) {
-      Platform::DisableInterrupts();
-      WaitForRetrace();
-      Platform::VideoStoreByte(offset, static_cast<std::uint8_t>(st[i]));
-      Platform::EnableInterrupts();
-    });
+  const ScreenRun run = RunOnScreen(x, y, Length(st));
+  const char* text = st.data();
+  if (!SnowCheck) {
+    Platform::VideoStoreCharacters(run, text);
     return;
   }
-  std::uint8_t* video = Platform::VideoMemory().data();
-  ForEachCell(x, y, st,
-              [&](int offset, int i) { video[offset] = static_cast<std::uint8_t>(st[i]); });
-  NoteDirect(x, y, st);
+  SnowSafe(run, [text](int offset, int i) {
+    Platform::VideoStoreByte(offset, static_cast<std::uint8_t>(text[i]));
+  });
 }
 
 void WriteAT(int x, int y, int f, int b, const std::string& st) {

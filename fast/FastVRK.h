@@ -1,9 +1,9 @@
 // FastVRK: video set-up and direct screen writing of strings, boxes, lines and cleared areas.
 //
 // Every write goes straight into video memory: it ignores the console, never moves the cursor
-// and never scrolls. A run past column 80 continues on the next row; cells that would fall
-// before the first or past the last cell of the screen are dropped. Coordinates and colours
-// are used through their low byte.
+// and never scrolls. A run past column 80 continues on the next row; cells that are not on the
+// screen (in column 0, before row 1 or past row 25) are dropped. Coordinates and colours are
+// used through their low byte.
 #pragma once
 
 #include <cstdint>

@@ -19,8 +19,7 @@ struct MachineState {
   // Changes at every PowerOn: services with state of their own compare it to reset themselves.
   unsigned generation = 0;
 
-  // On the heap and exactly 4000 bytes, so that a sanitizer catches any write beyond it.
-  std::vector<std::uint8_t> video = std::vector<std::uint8_t>(VideoBytes);
+  std::span<std::uint8_t, VideoBytes> video = VideoMemory();
   std::uint8_t mode = 3;
   CursorState cursor;
 

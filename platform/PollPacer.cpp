@@ -7,24 +7,23 @@ namespace Platform {
 int PollPacer::Begin(Clock::time_point now) {
   mayWait_ = ended_ && now - lastEnd_ <= WorkGap;
   if (!mayWait_) {
-    Stir(now);
+    Stir();
     return 0;
   }
-  return now - quietSince_ >= QuietSpell ? IdleWaitMs : nextWaitMs_;
+  return nextWaitMs_;
 }
 
 void PollPacer::End(Clock::time_point now, bool found) {
   ended_ = true;
   lastEnd_ = now;
   if (found) {
-    Stir(now);
+    Stir();
   } else if (mayWait_) {
-    nextWaitMs_ = std::min(nextWaitMs_ * 2, ShortWaitMs);
+    nextWaitMs_ = std::min(nextWaitMs_ * 2, LongestWaitMs);
   }
 }
 
-void PollPacer::Stir(Clock::time_point now) {
-  quietSince_ = now;
+void PollPacer::Stir() {
   nextWaitMs_ = FirstWaitMs;
 }
 

@@ -18,25 +18,21 @@ class PollPacer {
   // More than this between one test's end and the next one's start is real work.
   static constexpr std::chrono::microseconds WorkGap{50};
   // Tests back to back wait this long at first, twice as long each time nothing came, up to
-  // ShortWaitMs...
+  // LongestWaitMs: a loop that watches the clock between tests (a timed wait, a clock on
+  // screen) is late by no more than that.
   static constexpr int FirstWaitMs = 8;
-  static constexpr int ShortWaitMs = 50;
-  // ...and, once nothing at all has happened for QuietSpell, IdleWaitMs: a loop that watches
-  // the clock between tests (a timed wait, a clock on screen) is late by no more than that.
-  static constexpr std::chrono::milliseconds QuietSpell{1000};
-  static constexpr int IdleWaitMs = 500;
+  static constexpr int LongestWaitMs = 50;
 
   // The milliseconds the test starting at now may wait for input: 0 after real work.
   int Begin(Clock::time_point now);
   // The test has ended at now; found tells whether it found input.
   void End(Clock::time_point now, bool found);
   // Something happened besides polling (a frame went out, a delay passed): waits start short.
-  void Stir(Clock::time_point now);
+  void Stir();
 
  private:
   bool ended_ = false;  // a test has ended before: the program has polled at all
   Clock::time_point lastEnd_{};
-  Clock::time_point quietSince_{};
   int nextWaitMs_ = FirstWaitMs;
   bool mayWait_ = false;  // the test under way follows the one before at once
 };

@@ -51,9 +51,7 @@ void ResetCursorShape() {
   s.cursor.bottom = s.mode == 7 ? 12 : 7;
 }
 
-std::span<std::uint8_t, VideoBytes> VideoMemory() {
-  return std::span<std::uint8_t, VideoBytes>(State().video.data(), VideoBytes);
-}
+alignas(16) std::uint8_t Detail::videoMemory[VideoBytes];
 
 void VideoBios(Registers& r) {
   MachineState& s = State();

@@ -13,8 +13,16 @@ namespace Platform {
 
 constexpr std::uint16_t DisplayStatusPort = 0x3DA;
 
-// The 4000 bytes of text video memory; cell (X, Y) is at CellOffset(X, Y).
-std::span<std::uint8_t, VideoBytes> VideoMemory();
+namespace Detail {
+// Exactly 4000 bytes, so that a sanitizer catches any access beyond them.
+alignas(16) extern std::uint8_t videoMemory[VideoBytes];
+}  // namespace Detail
+
+// The 4000 bytes of text video memory; cell (X, Y) is at CellOffset(X, Y). As on the PC they
+// stay at one address for the life of the process.
+inline std::span<std::uint8_t, VideoBytes> VideoMemory() {
+  return Detail::videoMemory;
+}
 
 // Interrupt 10h. Answers as the configured adapter: mode set (00h), cursor shape (01h),
 // cursor place (02h), cursor read (03h), mode query (0Fh), EGA information and CPU-access

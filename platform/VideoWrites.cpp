@@ -13,12 +13,15 @@ std::function<void(int, int)>& Watcher() {
 
 }  // namespace
 
+bool DirectWrites::watched = false;
+
 void WatchDirectWrites(std::function<void(int offset, int bytes)> watcher) {
   Watcher() = std::move(watcher);
+  DirectWrites::watched = static_cast<bool>(Watcher());
 }
 
-void NoteDirectWrite(int offset, int bytes) {
-  if (Watcher()) Watcher()(offset, bytes);
+void DirectWrites::Report(int offset, int bytes) {
+  Watcher()(offset, bytes);
 }
 
 }  // namespace Platform

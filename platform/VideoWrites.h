@@ -7,9 +7,17 @@
 
 namespace Platform {
 
-// Called with the offset and length of each direct write, as the writer gives them (parts may
-// lie off the screen); an empty function watches none.
+// Called with the offset and length of each direct write; an empty function watches none.
 void WatchDirectWrites(std::function<void(int offset, int bytes)> watcher);
-void NoteDirectWrite(int offset, int bytes);
+
+namespace DirectWrites {
+extern bool watched;  // a test the stores can make at the cost of one load
+void Report(int offset, int bytes);
+}  // namespace DirectWrites
+
+inline void NoteDirectWrite(int offset, int bytes) {
+  if (DirectWrites::watched) [[unlikely]]
+    DirectWrites::Report(offset, bytes);
+}
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 // Attribute painting, fills, and the rectangle copies that windows and forms use.
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
+#include <vrk/platform/Video.h>
+#include <vrk/platform/VideoCells.h>
 
 #include "WinInternal.h"
 
@@ -24,20 +26,29 @@ void FillArea(int x1, int y1, int x2, int y2, int f, int b, char ch) {
   for (int row = y1; row <= y2; ++row) FastVRK::PlainWrite(x1, row, run);
 }
 
+// A cell of the rectangle that is not on the screen is neither read nor written; its place in
+// the buffer is kept, so the buffer's layout does not depend on where the rectangle lies.
+
 void SaveArea(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
   x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
   const int w = x2 - x1 + 1;
   if (w <= 0) return;
-  for (int row = y1; row <= y2; ++row)
-    MoveFromScreen(CellOffset(x1, row), buffer + (row - y1) * w * 2, w);
+  for (int row = y1; row <= y2; ++row) {
+    const Platform::ScreenRun run = Platform::RunOnScreen(x1, row, w);
+    MoveFromScreen(run.offset(), buffer + ((row - y1) * w + run.skip()) * Platform::CellBytes,
+                   run.count());
+  }
 }
 
 void RestoreArea(int x1, int y1, int x2, int y2, const std::uint8_t* buffer) {
   x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
   const int w = x2 - x1 + 1;
   if (w <= 0) return;
-  for (int row = y1; row <= y2; ++row)
-    MoveToScreen(buffer + (row - y1) * w * 2, CellOffset(x1, row), w);
+  for (int row = y1; row <= y2; ++row) {
+    const Platform::ScreenRun run = Platform::RunOnScreen(x1, row, w);
+    MoveToScreen(buffer + ((row - y1) * w + run.skip()) * Platform::CellBytes, run.offset(),
+                 run.count());
+  }
 }
 
 }  // namespace WinVRK

@@ -7,6 +7,7 @@
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Heap.h>
 #include <vrk/platform/Video.h>
+#include <vrk/platform/VideoCells.h>
 
 #include "WinInternal.h"
 
@@ -45,13 +46,15 @@ void RestoreCursor(const std::uint8_t* image) {
 }
 
 // W cells of the image from cell (X1, row) to the screen at (X, Y); only cells that lie in
-// both the image and the screen are copied.
+// both the image and the screen are copied (the image has the screen's layout).
 void CopyImageRun(const std::uint8_t* image, int x1, int row, int w, int x, int y) {
-  const int source = CellOffset(x1, row) / 2;
-  const int first = source < 0 ? -source : 0;
-  const int last = std::min(w, Platform::ScreenCells - source);
+  const Platform::ScreenRun from = Platform::RunOnScreen(x1, row, w);
+  const Platform::ScreenRun to = Platform::RunOnScreen(x, y, w);
+  const int first = std::max(from.skip(), to.skip());
+  const int last = std::min(from.skip() + from.count(), to.skip() + to.count());
   if (last <= first) return;
-  MoveToScreen(image + (source + first) * 2, CellOffset(x, y) + first * 2, last - first);
+  MoveToScreen(image + from.offset() + (first - from.skip()) * Platform::CellBytes,
+               to.offset() + (first - to.skip()) * Platform::CellBytes, last - first);
 }
 
 void ShowPart(const std::uint8_t* image, int x1, int y1, int x2, int y2, int x, int y) {

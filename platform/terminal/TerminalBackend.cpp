@@ -52,7 +52,7 @@ void TerminalBackend::Draw() {
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
   if (frame_.empty()) return;
-  pacer_.Stir(PollPacer::Clock::now());
+  pacer_.Stir();
   Send(frame_);
 }
 
@@ -80,7 +80,7 @@ void TerminalBackend::Delay(int ms) {
     Pump(static_cast<int>(left));
     Service();
   }
-  pacer_.Stir(PollPacer::Clock::now());
+  pacer_.Stir();
 }
 
 void TerminalBackend::Tone(int) {

@@ -18,6 +18,9 @@ const char RestoreSequence[] =
 
 namespace {
 
+// How often a job in the background that nothing stops looks whether it is in the foreground.
+constexpr int ForegroundCheckMs = 100;
+
 constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[?7h";
 
 // What the signal handlers need, set before they are installed.
@@ -163,10 +166,11 @@ void TtySession::RemoveHandlers() {
 void TtySession::Enter() {
   while (InBackground(fd_)) {
     StopAsBackgroundJob();
-    // Not stopped after all: wait for a continue, and look again now and then.
+    // Not stopped after all: wait for a continue, and look again now and then, as a shell's
+    // fg sends no continue to a job that runs.
     if (InBackground(fd_)) {
       pollfd p[2] = {{fd_, 0, 0}, {wakeRead, POLLIN, 0}};  // a hang-up ends the wait too
-      poll(p, 2, 1000);
+      poll(p, 2, ForegroundCheckMs);
       DrainWake();
     }
   }

@@ -35,7 +35,7 @@ bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
   return false;
 }
 
-class DialogTest : public DirTest::DirTest {
+class DialogTest : public ::DirTest::DirTest {
  protected:
   std::string path, result;
   std::vector<VrkTest::Snapshot> waits;        // the screen at each wait for a key
@@ -333,6 +333,40 @@ TEST_F(DialogTest, ADirectoryWithoutPermissionLeavesTheDialogWhereItWas) {
   ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
   EXPECT_EQ(*facts, (std::vector<int>{1, 1, 1, 4, 1, 1}))
       << "returned, picked A.TXT, stayed, 4 waits, Enter on LOCKED left the screen, its tone";
+}
+
+// A name that sorts first and needs an alias, made while the dialog shows the folder, gets
+// an alias of its own: what the user picks is the entry shown.
+TEST_F(DialogTest, AFileMadeWhileShownLeavesThePickedNameWithItsEntry) {
+  tree.File("longfilename_b.txt", 7);
+  const std::string top = Dos();
+  io.Key('\r');
+  io.onInputWait = [&] { tree.File("longfilename_a.txt", 1); };
+  path = top;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::Returned});
+  EXPECT_EQ(result, "LONGFI~1.TXT");
+  Platform::SearchRec rec;
+  ASSERT_EQ(Platform::FindFirst(result, Platform::AnyFileAttr, rec), Platform::DosOk);
+  EXPECT_EQ(rec.Size, 7) << "the name picked now leads to the new file";
+}
+
+TEST_F(DialogTest, ADirectoryMadeWhileShownLeavesEnterGoingIntoTheOneShown) {
+  tree.Dir("longdirname_b");
+  tree.File("longdirname_b/INSIDE.TXT");
+  const std::string top = Dos();
+  io.Key('\r');
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 1) tree.Dir("longdirname_a");
+  };
+  path = top;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::InputExhausted});
+  EXPECT_EQ(path, top + "\\LONGDI~1\\");
+  ASSERT_EQ(waits.size(), 2u);
+  ShowScreen(waits[1]);
+  ExpectName(2, "INSIDE.TXT", HiFileAttr());
 }
 
 TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {

@@ -1,6 +1,8 @@
 // Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
 #include <climits>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Video.h>
@@ -115,6 +117,38 @@ TEST_F(WriteTest, CellsBeforeTheFirstAreDropped) {
   EXPECT_EQ(ChangedCells(before), 5);
 }
 
+// Column 0 lies before column 1 of its row, not at the end of the row above: its cell is
+// dropped, while a run that goes on past column 80 still continues on the next row.
+TEST_F(WriteTest, CellsInColumnZeroAreDropped) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::string row5;  // columns 1 to 4 afterwards
+    int changed;
+  } cases[] = {
+      {"FastWrite", [] { FastVRK::FastWrite(0, 5, 0x70, "XY"); }, "Y...", 1},
+      {"PlainWrite", [] { FastVRK::PlainWrite(0, 5, "XYZ"); }, "YZ..", 2},
+      {"WriteCenter of 80 characters",
+       [] { FastVRK::WriteCenter(5, 7, 1, "X" + std::string(79, 'c')); }, "cccc", 79},
+      {"ClearText", [] { FastVRK::ClearText(0, 5, 3, 6, 7, 1); }, "   .", 6},
+      {"HorizLine", [] { FastVRK::HorizLine(0, 3, 5, 7, 1, 1); }, "\xC4\xC4\xC4.", 3},
+      {"a run on to the next row",
+       [] { FastVRK::FastWrite(0, 5, 0x70, "X" + std::string(80, 'r') + "N"); }, "rrrr", 81},
+  };
+  for (const Case& c : cases) {
+    PowerOn();
+    FastVRK::Init();
+    for (int row = 1; row <= 25; ++row) FastVRK::FastWrite(1, row, 7, std::string(80, '.'));
+    const auto before = TakeSnapshot();
+    c.draw();
+    EXPECT_EQ(RowText(4, 80, 1), ".") << c.what;
+    EXPECT_EQ(Platform::CellAttr(80, 4), 7) << c.what;
+    EXPECT_EQ(RowText(5, 1, 4), c.row5) << c.what;
+    EXPECT_EQ(ChangedCells(before), c.changed) << c.what;
+  }
+  EXPECT_EQ(RowText(6, 1, 2), "N.");
+}
+
 TEST_F(WriteTest, PlainWriteKeepsEveryAttribute) {
   FastVRK::FastWrite(1, 10, 0x1E, "aaaa");
   FastVRK::FastWrite(5, 10, 0x4F, "bbbb");
@@ -122,6 +156,44 @@ TEST_F(WriteTest, PlainWriteKeepsEveryAttribute) {
   EXPECT_EQ(RowText(10, 1, 8), "aaPLAINb");
   const int expected[] = {0x1E, 0x1E, 0x1E, 0x1E, 0x4F, 0x4F, 0x4F, 0x4F, 7};
   for (int x = 1; x <= 9; ++x) EXPECT_EQ(Platform::CellAttr(x, 10), expected[x - 1]) << x;
+}
+
+// The writes without snow store whole runs at once; the snow-safe writes store one cell at a
+// time, so they show what every run must leave: the same cells, on a screen whose every cell
+// differs from its neighbours, for runs of every length around the steps of the fast stores
+// and at the places where a run is cut.
+TEST_F(WriteTest, WritesWithoutSnowLeaveWhatCellByCellWritesLeave) {
+  struct Place {
+    int x, y;
+  } places[] = {{1, 1}, {7, 3}, {80, 12}, {70, 25}, {80, 25}, {1, 0}, {60, 0}, {5, 26}};
+  std::vector<int> lengths;
+  for (int n = 0; n <= 40; ++n) lengths.push_back(n);
+  for (int n : {47, 48, 49, 79, 80, 81, 160, 1999, 2000, 2001, 2100}) lengths.push_back(n);
+  std::string text;
+  for (int i = 0; i < 2100; ++i) text += static_cast<char>(i * 7 + 1);
+  // The screen one write leaves, started from a screen of distinct cells.
+  const auto screenAfter = [&](bool snowSafe, auto write) {
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
+      Platform::VideoMemory()[2 * cell] = static_cast<std::uint8_t>(cell % 251);
+      Platform::VideoMemory()[2 * cell + 1] = static_cast<std::uint8_t>(cell * 37);
+    }
+    FastVRK::SnowCheck = snowSafe;
+    write();
+    FastVRK::SnowCheck = false;
+    return TakeSnapshot();
+  };
+  for (const Place& p : places)
+    for (int n : lengths) {
+      const std::string run = text.substr(0, n);
+      const auto fastWrite = [&] { FastVRK::FastWrite(p.x, p.y, 0x4A, run); };
+      const auto plainWrite = [&] { FastVRK::PlainWrite(p.x, p.y, run); };
+      EXPECT_EQ(VrkTest::Difference(screenAfter(false, fastWrite), screenAfter(true, fastWrite)),
+                "")
+          << "FastWrite of " << n << " cells at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(VrkTest::Difference(screenAfter(false, plainWrite), screenAfter(true, plainWrite)),
+                "")
+          << "PlainWrite of " << n << " cells at (" << p.x << ", " << p.y << ")";
+    }
 }
 
 TEST(RepeatCharTest, CountOutsideOneToEightyGivesOneCopy) {

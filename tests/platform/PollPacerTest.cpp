@@ -37,7 +37,7 @@ std::vector<int> Waits(const std::vector<Poll>& tests) {
   for (const Poll& t : tests) {
     now += t.after;
     if (t.stir) {
-      pacer.Stir(now);
+      pacer.Stir();
       continue;
     }
     int wait = pacer.Begin(now);
@@ -77,11 +77,11 @@ const Case Cases[] = {
     {"AFrameStartsTheBackOffAgain",
      {{AtOnce}, {AtOnce}, {AtOnce}, {AtOnce, false, true}, {AtOnce}},
      {0, 8, 16, 8}},
-    // 8 + 16 + 32 + 50 * 19 = 1006 ms of quiet before the 24th test: past the quiet spell.
-    {"AQuietSecondLengthensTheWaits",
+    // More than a second of quiet: a loop that watches the clock is still never later than that.
+    {"ALongQuietKeepsTheCeiling",
      std::vector<Poll>(25, Poll{AtOnce}),
-     {0,  8,  16, 32, 50, 50, 50, 50, 50, 50, 50,  50, 50,
-      50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 500, 500}},
+     {0,  8,  16, 32, 50, 50, 50, 50, 50, 50, 50, 50, 50,
+      50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}},
 };
 INSTANTIATE_TEST_SUITE_P(Sequences, PollPacerRule, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -92,8 +92,8 @@ TEST(PollPacerRule, InputAfterALongIdleMakesTheWaitsShortAgain) {
   tests.insert(tests.end(), 2, Poll{AtOnce});
   std::vector<int> waits = Waits(tests);
   ASSERT_EQ(waits.size(), 27u);
-  EXPECT_EQ(waits[23], PollPacer::IdleWaitMs);
-  EXPECT_EQ(waits[24], PollPacer::IdleWaitMs);  // the test that found the input
+  EXPECT_EQ(waits[23], PollPacer::LongestWaitMs);
+  EXPECT_EQ(waits[24], PollPacer::LongestWaitMs);  // the test that found the input
   EXPECT_EQ(waits[25], PollPacer::FirstWaitMs);
   EXPECT_EQ(waits[26], 2 * PollPacer::FirstWaitMs);
 }

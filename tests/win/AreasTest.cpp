@@ -1,8 +1,10 @@
 // Attribute painting, fills and the rectangle copies, with their limits.
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 #include "WinFixture.h"
@@ -150,6 +152,60 @@ TEST_F(PrimitivesTest, CellsOffTheScreenAreSkipped) {
   WinVRK::WriteAttrRun(1, 1, 0x70, INT_MIN);
   EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), before), "");
   EXPECT_EQ(out, (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 'b', 2}));
+}
+
+// Attribute runs without snow store eight cells a step; the snow-safe runs one cell at a
+// time, so they show what each run must leave, on a screen whose every cell differs.
+TEST_F(AreasTest, AttributeRunsWithoutSnowLeaveWhatCellByCellRunsLeave) {
+  struct Place {
+    int x, y;
+  } places[] = {{1, 1}, {3, 7}, {80, 12}, {75, 25}, {1, 0}, {44, 0}, {9, 26}};
+  std::vector<int> counts;
+  for (int n = 0; n <= 24; ++n) counts.push_back(n);
+  for (int n : {79, 80, 81, 1999, 2000, 2001, 65535, -1}) counts.push_back(n);
+  const auto screenAfter = [](bool snowSafe, int x, int y, int count) {
+    PaintPattern();
+    FastVRK::SnowCheck = snowSafe;
+    WinVRK::WriteAttrRun(x, y, 0xC3, count);
+    FastVRK::SnowCheck = false;
+    return TakeSnapshot();
+  };
+  for (const Place& p : places)
+    for (int n : counts)
+      EXPECT_EQ(Difference(screenAfter(false, p.x, p.y, n), screenAfter(true, p.x, p.y, n)), "")
+          << n << " cells at (" << p.x << ", " << p.y << ")";
+}
+
+// Column 0 is not on the screen: what a rectangle or run has there is dropped, not put at the
+// end of the row above.
+TEST_F(AreasTest, CellsInColumnZeroAreDropped) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    int changed;
+  } cases[] = {
+      {"ColorArea", [] { WinVRK::ColorArea(0, 5, 3, 5, 14, 1); }, 3},
+      {"FillArea", [] { WinVRK::FillArea(0, 5, 3, 5, 14, 1, '#'); }, 3},
+      {"WriteAttrRun", [] { WinVRK::WriteAttrRun(0, 5, 0x1E, 4); }, 3},
+      {"PartRestoreScreen", [] { WinVRK::PartRestoreScreen(1, 1, 1, 4, 1, 0, 5); }, 3},
+  };
+  for (const Case& c : cases) {
+    PaintAll('.', 0x02);
+    WinVRK::SaveScreen(1);
+    PaintPattern();
+    const Snapshot before = TakeSnapshot();
+    c.draw();
+    const Snapshot after = TakeSnapshot();
+    const int lastOfRow4 = Platform::CellOffset(80, 4);
+    EXPECT_EQ(after.cells[lastOfRow4], before.cells[lastOfRow4]) << c.what;
+    EXPECT_EQ(after.cells[lastOfRow4 + 1], before.cells[lastOfRow4 + 1]) << c.what;
+    int changed = 0;
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell)
+      changed += after.cells[2 * cell] != before.cells[2 * cell] ||
+                 after.cells[2 * cell + 1] != before.cells[2 * cell + 1];
+    EXPECT_EQ(changed, c.changed) << c.what;
+    WinVRK::DisposeScreen(1);
+  }
 }
 
 }  // namespace

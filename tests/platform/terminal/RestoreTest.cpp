@@ -241,16 +241,21 @@ TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
   ExpectRestored(run);
 }
 
+// The probe at work gets sig: it ends by that signal, the terminal restored.
+void ExpectEndedBy(int sig, Inherited inherited = {}) {
+  PtyRun run("keys", 80, 25, std::move(inherited));
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  kill(run.pid, sig);
+  int status = run.Finish();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), sig);
+  ExpectRestored(run);
+}
+
 class SignalRestore : public testing::TestWithParam<int> {};
 
 TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
-  PtyRun run("keys");
-  ASSERT_TRUE(run.ReadUntil("probe running"));
-  kill(run.pid, GetParam());
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
-  ExpectRestored(run);
+  ExpectEndedBy(GetParam());
 }
 
 std::string SignalName(const testing::TestParamInfo<int>& info) {
@@ -271,13 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalRestore,
 class BlockedAtStart : public testing::TestWithParam<int> {};
 
 TEST_P(BlockedAtStart, EndingSignalRestoresAndEndsAllTheSame) {
-  PtyRun run("keys", 80, 25, {.blocked = ReliedOnSignals});
-  ASSERT_TRUE(run.ReadUntil("probe running"));
-  kill(run.pid, GetParam());
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
-  ExpectRestored(run);
+  ExpectEndedBy(GetParam(), {.blocked = ReliedOnSignals});
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, BlockedAtStart, testing::Values(SIGHUP, SIGTERM), SignalName);
@@ -388,10 +387,11 @@ const Inherited ShellEnv = {.environment = {{"PS1", "$ "}, {"HISTFILE", "/dev/nu
 // The probe as a job of that shell.
 class JobControl : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(shell.ReadUntil("$ "));
+  void SetUp() override { ASSERT_TRUE(shell.ReadUntil("$ ")); }
+  // Starts the probe as a background job (after the shell command prelude).
+  void StartInBackground(const std::string& prelude = "") {
     std::size_t mark = shell.output.size();
-    shell.Send(TERMINAL_PROBE " keys &\n");
+    shell.Send(prelude + TERMINAL_PROBE " keys &\n");
     ASSERT_TRUE(shell.ReadUntil("$ ", mark));
     std::size_t job = shell.output.find("[1] ", mark);
     ASSERT_NE(job, std::string::npos);
@@ -450,6 +450,7 @@ class JobControl : public testing::Test {
 
 TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
   std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
   ASSERT_TRUE(AwaitStopped());
   EXPECT_FALSE(DrewSince(started));
   EXPECT_FALSE(shell.vt.altScreen);
@@ -459,7 +460,23 @@ TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
   Quit();
 }
 
+// With SIGTTOU ignored nothing stops it: it waits, running, for the terminal.
+TEST_F(JobControl, AJobThatCannotBeStoppedWaitsAllTheSame) {
+  std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground("trap '' TTOU; "));
+  usleep(300000);
+  EXPECT_NE(ProbeState(), 'T');
+  shell.Send("echo check$((1 + 1))\n");
+  ASSERT_TRUE(shell.ReadUntil("check2", started));
+  EXPECT_FALSE(DrewSince(started));
+  BringToForeground(U"probe running");
+  shell.Send("7");
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 55 "));
+  Quit();
+}
+
 TEST_F(JobControl, StoppedThenContinuedInTheBackgroundItLeavesTheTerminalAlone) {
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
   ASSERT_TRUE(AwaitStopped());
   BringToForeground(U"probe running");
   shell.Send("7");
