@@ -58,15 +58,18 @@ foreach(program vrkdemo vrkplay)
 endforeach()
 
 # Last of all: what was installed, as paths under the prefix, kept in the prefix itself so that
-# make uninstall removes exactly that, whatever was built or installed elsewhere since.
-install(CODE [[
-  set(vrk_manifest share/vrk/install_manifest.txt)
-  set(vrk_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  set(vrk_installed "")
-  foreach(vrk_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-    cmake_path(RELATIVE_PATH vrk_file BASE_DIRECTORY "${vrk_prefix}")
-    string(APPEND vrk_installed "${vrk_file}\n")
-  endforeach()
-  message(STATUS "Installing: ${vrk_prefix}/${vrk_manifest}")
-  file(WRITE "${vrk_prefix}/${vrk_manifest}" "${vrk_installed}")
-]])
+# make uninstall removes exactly that, whatever was built or installed elsewhere since. Inside a
+# consumer's project the consumer's own files are installed too, so the list is left to it.
+if(PROJECT_IS_TOP_LEVEL)
+  install(CODE [[
+    set(vrk_manifest share/vrk/install_manifest.txt)
+    set(vrk_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    set(vrk_installed "")
+    foreach(vrk_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+      cmake_path(RELATIVE_PATH vrk_file BASE_DIRECTORY "${vrk_prefix}")
+      string(APPEND vrk_installed "${vrk_file}\n")
+    endforeach()
+    message(STATUS "Installing: ${vrk_prefix}/${vrk_manifest}")
+    file(WRITE "${vrk_prefix}/${vrk_manifest}" "${vrk_installed}")
+  ]])
+endif()

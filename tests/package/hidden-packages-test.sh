@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Configures and builds the demo as on a machine without GoogleTest, Google Benchmark, libvterm
-# and libpng: in a mount namespace, the headers, libraries and CMake and pkg-config files of
-# their Debian packages are taken out of /usr/include and /usr/lib/<arch>. vrkdemo must build,
-# and the configure must name each package missing.
-# Usage: without-optional-packages-test.sh SOURCE_DIR WORK_DIR (exit 77: cannot be run here)
+# Configures the toolkit as on a machine without some Debian packages: in a mount namespace,
+# their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
+# /usr/lib/<arch>.
+#   optional  GoogleTest, Google Benchmark, libvterm and libpng hidden: the demo must build and
+#             run, and the configure must name each package missing
+#   terminfo  libncurses-dev hidden: the configure must fail naming it
+# Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
 set -euo pipefail
-source_dir=$1 work=$2
-hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev)
-named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev)
+mode=$1 source_dir=$2 work=$3
+case $mode in
+  optional)
+    hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev)
+    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev)
+    ;;
+  terminfo) hidden_packages=(libncurses-dev) named_packages=(libncurses-dev) ;;
+  *) echo "usage: $0 optional|terminfo SOURCE_DIR WORK_DIR" && exit 64 ;;
+esac
 
 if [[ ${VRK_HIDING-} != 1 ]]; then
   if ! unshare -m true 2>/dev/null; then
@@ -59,18 +67,26 @@ for i in "${!roots[@]}"; do
   copy_but_hidden "$work/original/$i" "$work/hiding/$i" "$root"
   mount --bind "$work/hiding/$i" "$root"
 done
-if [[ -e /usr/include/gtest/gtest.h || -e /usr/include/vterm.h ]]; then
-  echo "FAIL: the packages are still to be seen"
-  exit 1
-fi
+still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '\.(h|so|a)$' | while read -r f; do
+  [[ ! -e $f ]] || echo "$f"
+done)
+[[ -z $still ]] || { echo "FAIL: still to be seen: $still" && exit 1; }
 
-cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 |
-  tee "$work/configure.log"
-cmake --build "$work/build" -j 4 --target vrkdemo
 status=0
-"$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
+configure() {
+  cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 |
+    tee "$work/configure.log"
+}
+if [[ $mode == terminfo ]]; then
+  ! configure || { echo "FAIL: the configure went through without terminfo" && status=1; }
+else
+  configure
+  cmake --build "$work/build" -j 4 --target vrkdemo
+  "$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
+fi
+log=$(tr -s ' \n' '  ' <"$work/configure.log")
 for package in "${named_packages[@]}"; do
-  grep -q "apt-get install.*\b$package\b" "$work/configure.log" ||
+  grep -qE "apt-get install [^)]*\b$package\b" <<<"$log" ||
     { echo "FAIL: the configure does not name $package" && status=1; }
 done
 exit $status
