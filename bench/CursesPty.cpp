@@ -57,11 +57,15 @@ CursesPty::~CursesPty() {
 void CursesPty::Forget() {
   set_term(static_cast<SCREEN*>(screen_));
   clearok(stdscr, TRUE);
+  known_ = false;
 }
 
 void CursesPty::Draw(const Frame& frame) {
   set_term(static_cast<SCREEN*>(screen_));
   for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
+    if (known_ && frame.video[cell * 2] == last_.video[cell * 2] &&
+        frame.video[cell * 2 + 1] == last_.video[cell * 2 + 1])
+      continue;
     std::uint8_t attr = frame.video[cell * 2 + 1];
     wchar_t glyph[2] = {static_cast<wchar_t>(Platform::Cp437ToUnicode(frame.video[cell * 2])), 0};
     cchar_t c;
@@ -73,6 +77,8 @@ void CursesPty::Draw(const Frame& frame) {
   move(frame.cursor.row - 1, frame.cursor.column - 1);
   refresh();
   std::fflush(out_);
+  last_ = frame;
+  known_ = true;
 }
 
 }  // namespace VrkBench

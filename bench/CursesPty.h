@@ -1,5 +1,6 @@
 // ncurses drawing frames of video memory onto a pseudo-terminal, as a program built on it
-// would: every cell put into the window, then one refresh that sends what changed.
+// would: the cells that changed since the previous frame put into the window, then one
+// refresh that sends what changed.
 #pragma once
 
 #include <cstdio>
@@ -17,12 +18,14 @@ class CursesPty {
   CursesPty& operator=(const CursesPty&) = delete;
 
   void Draw(const Frame& frame);
-  void Forget();  // the terminal's contents are unknown: the next refresh repaints all
+  void Forget();  // the terminal's contents are unknown: the next frame is put and sent whole
 
  private:
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   void* screen_ = nullptr;
+  Frame last_{};
+  bool known_ = false;  // last_ is in the window
 };
 
 }  // namespace VrkBench

@@ -2,9 +2,9 @@
 #include "CursesReference.h"
 
 #include <curses.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 
 #include <vrk/platform/Cp437.h>
@@ -19,10 +19,10 @@ short CursesColor(int pc) {
 
 }  // namespace
 
-CursesReference::CursesReference() {
+CursesReference::CursesReference(VrkBench::MemoryFile& file) : file_(file) {
   std::setlocale(LC_ALL, "C.UTF-8");
   // ncurses writes to the file's descriptor itself: an in-memory file measures what it writes.
-  out_ = fdopen(memfd_create("curses-output", 0), "w");
+  out_ = fdopen(dup(file_.Fd()), "w");
   in_ = std::fopen("/dev/null", "r");
   SCREEN* screen = newterm("xterm-256color", out_, in_);
   screen_ = screen;
@@ -44,9 +44,10 @@ CursesReference::~CursesReference() {
 std::size_t CursesReference::Draw(std::span<const std::uint8_t, Platform::VideoBytes> video,
                                   bool repaintAll) {
   std::fflush(out_);
-  int fd = fileno(out_);
-  if (lseek(fd, 0, SEEK_SET) != 0 || ftruncate(fd, 0) != 0) return 0;
+  file_.Empty();
   for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
+    if (known_ && video[cell * 2] == last_[cell * 2] && video[cell * 2 + 1] == last_[cell * 2 + 1])
+      continue;
     std::uint8_t attr = video[cell * 2 + 1];
     wchar_t glyph[2] = {static_cast<wchar_t>(Platform::Cp437ToUnicode(video[cell * 2])), 0};
     cchar_t c;
@@ -54,8 +55,10 @@ std::size_t CursesReference::Draw(std::span<const std::uint8_t, Platform::VideoB
              nullptr);
     mvadd_wch(cell / Platform::ScreenColumns, cell % Platform::ScreenColumns, &c);
   }
+  std::copy(video.begin(), video.end(), last_.begin());
+  known_ = true;
   if (repaintAll) clearok(stdscr, TRUE);
   refresh();
   std::fflush(out_);
-  return static_cast<std::size_t>(lseek(fd, 0, SEEK_CUR));
+  return file_.Size();
 }

@@ -1,7 +1,8 @@
 // The demo program itself on a pseudo-terminal: how long from a key arriving to the changed
 // screen having been written (a main-menu move, a character typed into a form field), the CPU
-// it uses per key and while it waits at the main menu, and how long from exec to the title
-// page's first frame. Times are medians and 99th percentiles over many keys.
+// it uses per key and while it waits at the main menu (and how often it wakes up there), and
+// how long from exec to the title page's first frame. Times are medians and 99th percentiles
+// over many keys.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,8 +91,10 @@ void IdleAtMainMenu(benchmark::State& state) {
     DemoPty demo;
     ToMainMenu(demo);
     double before = demo.CpuMicros();
+    long wakeupsBefore = demo.Wakeups();
     Burst idle = demo.ReadUntilQuiet(Seconds * 1000, Seconds * 1000);
     double used = demo.CpuMicros() - before;
+    state.counters["wakeups_per_s"] = static_cast<double>(demo.Wakeups() - wakeupsBefore) / Seconds;
     state.SetIterationTime(used / 1e6);
     state.counters["cpu_percent"] = used / (Seconds * 1e6) * 100.0;
     state.counters["bytes_while_idle"] = static_cast<double>(idle.bytes);

@@ -23,6 +23,7 @@ DemoPty::DemoPty() {
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
     setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
     setenv("COLORTERM", "truecolor", 1);
     unsetenv("NO_COLOR");
     execl(VRK_DEMO, VRK_DEMO, static_cast<char*>(nullptr));
@@ -82,6 +83,15 @@ double DemoPty::CpuMicros() const {
   double user = 0, system = 0;
   fields >> user >> system;
   return (user + system) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Each voluntary switch is a wait that ended: a wake-up.
+long DemoPty::Wakeups() const {
+  std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
+  }
+  return 0;
 }
 
 }  // namespace VrkBench

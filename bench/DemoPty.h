@@ -31,6 +31,8 @@ class DemoPty {
   Burst ReadUntilQuiet(int quietMs, int limitMs = 5000);
   // The CPU the program has used so far, in microseconds.
   double CpuMicros() const;
+  // How often the program has gone to sleep and woken up again so far.
+  long Wakeups() const;
 
  private:
   int master_ = -1;

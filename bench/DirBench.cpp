@@ -1,14 +1,20 @@
 // The directory dialog on big directories: showing page 1, turning to the next page and going
 // back one page from page 500, timed from one wait for a key to the next, so each figure is
-// what the user waits for after a key. Turning forward continues the directory search and
-// should cost the same in a directory of 1,000 files as in one of 100,000; going back reads
-// the directory again from its first entry. Counters give the heap budget the dialog takes
-// and the process's resident memory while page 1 is shown.
+// what the user waits for after a key. Beside them, the floor: a bare read of the same
+// directory's names with getdents64, which page 1 can come near but not beat. Turning forward
+// continues the directory search and should cost the same in a directory of 1,000 files as in
+// one of 100,000; going back takes up the search where that page began, so it should cost
+// what turning forward does. Counters give the heap budget the dialog takes and the process's
+// resident memory while page 1 is shown.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +38,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t PgUpScan = 73, PgDnScan = 81;
 
 // Folders of n empty files F0000001.DAT ..., made once and removed when the program ends.
+// Each is dated an hour back, as a folder of the user's that has not changed for a while: a
+// folder changed in the last seconds is read again at each search, as its time may not show
+// a further change.
 class BigDirectories {
  public:
   ~BigDirectories() {
@@ -48,6 +57,8 @@ class BigDirectories {
       std::snprintf(name, sizeof name, "/F%07d.DAT", i);
       std::ofstream(host + name);
     }
+    const timespec hourAgo{std::time(nullptr) - 3600, 0}, times[2] = {hourAgo, hourAgo};
+    if (utimensat(AT_FDCWD, host.c_str(), times, 0) != 0) throw std::runtime_error("utimensat");
     return made_[files] = host;
   }
 
@@ -106,6 +117,25 @@ DialogRun RunDialog(int files, const std::vector<std::uint8_t>& scans) {
   return run;
 }
 
+// Every name of the directory read into a buffer and counted, nothing more.
+void BareRead(benchmark::State& state) {
+  const std::string& host = directories.Of(int(state.range(0)));
+  std::vector<char> buffer(256 * 1024);
+  long entries = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const int fd = open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + host);
+    entries = 0;
+    for (ssize_t got; (got = getdents64(fd, buffer.data(), buffer.size())) > 0;)
+      for (ssize_t at = 0; at < got; ++entries)
+        at += reinterpret_cast<const dirent64*>(buffer.data() + at)->d_reclen;
+    close(fd);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.counters["entries"] = double(entries);
+}
+
 void ShowPage1(benchmark::State& state) {
   const int files = int(state.range(0));
   DialogRun run;
@@ -136,6 +166,7 @@ void BackFromPage500(benchmark::State& state) {
   }
 }
 
+BENCHMARK(BareRead)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ShowPage1)
     ->Arg(1000)
     ->Arg(100000)

@@ -2,12 +2,13 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
+
+#include "platform/terminal/WriteAll.h"
 
 namespace VrkBench {
 
@@ -27,7 +28,7 @@ PtyDrain::PtyDrain() {
     while (!stop_) {
       if (poll(&p, 1, 20) <= 0) continue;
       ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n > 0) read_ += static_cast<std::size_t>(n);
+      if (n > 0) Count({buffer, static_cast<std::size_t>(n)});
     }
   });
 }
@@ -40,19 +41,31 @@ PtyDrain::~PtyDrain() {
 }
 
 std::size_t PtyDrain::Settle() {
-  // The kernel hands written bytes to the master side a moment later: wait until none are in
-  // flight and the count has stood still for a while.
-  std::size_t last = read_;
-  int still = 0;
-  while (still < 3) {
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-    int pending = 0;
-    ioctl(master_, FIONREAD, &pending);
-    std::size_t now = read_;
-    still = (pending == 0 && now == last) ? still + 1 : 0;
-    last = now;
+  if (!Platform::Terminal::WriteAll(slave_, Marker)) throw std::runtime_error("pty write failed");
+  ++markersSent_;
+  for (auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       markersSeen_ < markersSent_; std::this_thread::sleep_for(std::chrono::microseconds(20))) {
+    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("pty output lost");
   }
-  return last;
+  return read_;
+}
+
+void PtyDrain::Count(std::string_view bytes) {
+  std::size_t data = 0;
+  for (char c : bytes) {
+    if (c == Marker[matched_]) {
+      if (++matched_ < Marker.size()) continue;
+      matched_ = 0;
+      read_ += data;
+      data = 0;
+      ++markersSeen_;
+      continue;
+    }
+    data += matched_;  // the start of a marker that was not one
+    matched_ = c == Marker[0] ? 1 : 0;
+    if (matched_ == 0) ++data;
+  }
+  read_ += data;
 }
 
 }  // namespace VrkBench

@@ -1,7 +1,8 @@
 // The terminal renderer: bytes sent and CPU time for a full repaint and for moving a menu's
 // highlight one pick (a few dozen cells changing colour), at each colour depth, and ncurses
-// drawing the same frames in 16 colours. The counter "bytes" is the size of one frame;
-// "vs_ncurses" is that size over the size of ncurses' frame.
+// drawing the same frames in 16 colours (given only the cells that changed, as a program on it
+// would). Both sides' times include writing the frame to an in-memory file. The counter
+// "bytes" is the size of one frame; "vs_ncurses" is that size over the size of ncurses' frame.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,7 +12,9 @@
 #include <vrk/platform/Video.h>
 
 #include "CursesReference.h"
+#include "MemoryFile.h"
 #include "platform/terminal/Renderer.h"
+#include "platform/terminal/WriteAll.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ constexpr int BoxLeft = 20, BoxTop = 3, BoxWidth = 40, Picks = 9;
 constexpr std::uint8_t Backdrop = 0x17, BoxText = 0x1F, Highlight = 0x70;
 
 void Put(Video& v, int column, int row, std::uint8_t ch, std::uint8_t attr) {
-  int at = (row - 1) * 160 + (column - 1) * 2;
+  int at = Platform::CellOffset(column, row);
   v[at] = ch;
   v[at + 1] = attr;
 }
@@ -60,43 +63,58 @@ Video MenuScreen(int highlighted) {
 
 constexpr CursorState Hidden{1, 1, 0x20, 7};
 
-void FullRepaint(benchmark::State& state) {
-  Renderer renderer(static_cast<ColorDepth>(state.range(0)), true);
-  Video screen = MenuScreen(1);
-  std::string out;
-  for (auto _ : state) {
-    out.clear();
-    renderer.Invalidate();
-    renderer.Render(screen, Hidden, out);
-    benchmark::DoNotOptimize(out.data());
+// The renderer as the back end uses it: each frame rendered, then written; Draw gives the
+// bytes written.
+class RendererSide {
+ public:
+  explicit RendererSide(int depth) : renderer_(static_cast<ColorDepth>(depth), true) {}
+  void Invalidate() { renderer_.Invalidate(); }
+  std::size_t Draw(const Video& screen) {
+    out_.clear();
+    file_.Empty();
+    renderer_.Render(screen, Hidden, out_);
+    Platform::Terminal::WriteAll(file_.Fd(), out_);
+    return file_.Size();
   }
-  state.counters["bytes"] = static_cast<double>(out.size());
-  CursesReference curses;
+
+ private:
+  Renderer renderer_;
+  VrkBench::MemoryFile file_;
+  std::string out_;
+};
+
+void FullRepaint(benchmark::State& state) {
+  RendererSide ours(static_cast<int>(state.range(0)));
+  Video screen = MenuScreen(1);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    ours.Invalidate();
+    bytes = ours.Draw(screen);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  VrkBench::MemoryFile file;
+  CursesReference curses(file);
   state.counters["vs_ncurses"] =
-      static_cast<double>(out.size()) / static_cast<double>(curses.Draw(screen, true));
+      static_cast<double>(bytes) / static_cast<double>(curses.Draw(screen, true));
 }
 
 void HighlightMove(benchmark::State& state) {
-  Renderer renderer(static_cast<ColorDepth>(state.range(0)), true);
+  RendererSide ours(static_cast<int>(state.range(0)));
   std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
-  std::string out;
-  renderer.Render(screens[0], Hidden, out);
+  ours.Draw(screens[0]);
   std::size_t bytes = 0, frames = 0;
-  for (auto _ : state) {
-    out.clear();
-    renderer.Render(screens[++frames % 2], Hidden, out);
-    bytes += out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
+  for (auto _ : state) bytes += ours.Draw(screens[++frames % 2]);
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
-  CursesReference curses;
+  VrkBench::MemoryFile file;
+  CursesReference curses(file);
   curses.Draw(screens[0], true);
   state.counters["vs_ncurses"] =
       state.counters["bytes"] / static_cast<double>(curses.Draw(screens[1], false));
 }
 
 void NcursesFullRepaint(benchmark::State& state) {
-  CursesReference curses;
+  VrkBench::MemoryFile file;
+  CursesReference curses(file);
   Video screen = MenuScreen(1);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = curses.Draw(screen, true);
@@ -104,7 +122,8 @@ void NcursesFullRepaint(benchmark::State& state) {
 }
 
 void NcursesHighlightMove(benchmark::State& state) {
-  CursesReference curses;
+  VrkBench::MemoryFile file;
+  CursesReference curses(file);
   std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
   curses.Draw(screens[0], true);
   std::size_t bytes = 0, frames = 0;

@@ -1,11 +1,12 @@
 // Terminal output: the back end's renderer against ncurses drawing the same frame sequences,
 // those of a scripted tour of the demo, each into its own pseudo-terminal drained by a reader
-// thread. Per page of the tour: bytes that reached the terminal and CPU time spent rendering
-// and writing, for both; the ratios are ours over ncurses', so below 1 is better. Both draw in
-// 16 colours for xterm-256color.
+// thread. ncurses is given only the cells that changed since its previous frame, as a program
+// on it would do. Per page of the tour: bytes that reached the terminal and the thread's CPU
+// time from the frame to its last byte written, for both alike; the ratios are ours over
+// ncurses', so below 1 is better. Each frame's bytes are counted once all have arrived. Both
+// draw in 16 colours for xterm-256color.
 #include <benchmark/benchmark.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +15,7 @@
 #include "PtyDrain.h"
 #include "TourFrames.h"
 #include "platform/terminal/Renderer.h"
+#include "platform/terminal/WriteAll.h"
 
 namespace {
 
@@ -28,14 +30,6 @@ double ThreadCpuMicros() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-void WriteAll(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
 }
 
 // One side of the comparison: a way to send a frame, its terminal and its tallies.
@@ -76,7 +70,7 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
     return [&] {
       out.clear();
       renderer.Render(f.video, f.cursor, out);
-      WriteAll(ours.pty.Slave(), out);
+      Platform::Terminal::WriteAll(ours.pty.Slave(), out);
     };
   };
   auto draw = [&](const Frame& f) { return [&] { curses.Draw(f); }; };
@@ -119,11 +113,11 @@ void Register() {
   for (std::size_t p = 0; p < tour.size(); ++p)
     benchmark::RegisterBenchmark(("TerminalOutput/" + tour[p].name).c_str(),
                                  [p](benchmark::State& s) { Compare(s, p, p); })
-        ->Iterations(3)
+        ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("TerminalOutput/whole tour",
                                [n = tour.size()](benchmark::State& s) { Compare(s, 0, n - 1); })
-      ->Iterations(3)
+      ->Iterations(20)
       ->Unit(benchmark::kMillisecond);
 }
 

@@ -23,11 +23,15 @@ function(vrk_public_headers target)
   install(FILES ${H_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dest})
 endfunction()
 
-# vrk_library(Unit sources...): the static or shared library vrk_<Unit>, known to its dependants
-# and to the installed package as VRK::<Unit>.
+# vrk_library(Unit sources...): the library vrk_<Unit>, known to its dependants and to the
+# installed package as VRK::<Unit>. Static by default, always position-independent so that it
+# can go into a shared object; shared with BUILD_SHARED_LIBS, as libUnit.so.4.0.0 with the
+# soname libUnit.so.4.
 function(vrk_library unit)
   add_library(vrk_${unit} ${ARGN})
   add_library(VRK::${unit} ALIAS vrk_${unit})
-  set_target_properties(vrk_${unit} PROPERTIES EXPORT_NAME ${unit} OUTPUT_NAME ${unit})
+  set_target_properties(vrk_${unit} PROPERTIES EXPORT_NAME ${unit} OUTPUT_NAME ${unit}
+                        POSITION_INDEPENDENT_CODE ON VERSION ${PROJECT_VERSION}
+                        SOVERSION ${PROJECT_VERSION_MAJOR})
   target_compile_features(vrk_${unit} PUBLIC cxx_std_20)
 endfunction()

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <vrk/platform/Dos.h>
 
@@ -69,6 +70,8 @@ struct DirPage {
   std::array<std::array<DirEntry, MaxDirRows>, MaxDirColumns> Slots;  // [column-1][row-1]
   bool More = false;  // further entries follow this page
   DirSearch Search;
+  // Where the search stood as each page from page 2 on began, [PageNo - 2], for going back.
+  std::vector<DirSearch> Starts;
 };
 
 // Entry n of the page, by SlotColumn and SlotRow.
@@ -84,8 +87,9 @@ bool IsDirectory(std::uint8_t attributes);
 bool ChangeToPath(std::string& Path);
 // The next page of the search for pattern (directory and mask): a new search on page 1.
 void ReadPage(DirPage& page, const std::string& pattern);
-// Page p into page: forward continues the search; going back reads again from the first
-// entry, skipping the pages before p.
+// Page p into page: forward continues the search; going back takes up the search where page p
+// began while the directory is as the search read it, and otherwise reads again from the
+// first entry, skipping the pages before p.
 void LoadPage(DirPage& page, int p, const std::string& pattern);
 
 // Exactly width characters: text's first characters, then ch.

@@ -1,6 +1,7 @@
 // The dialog's flow: enter the directory, take the entry records, show page 1 and read keys
 // until a file is picked or the user escapes.
 #include <vrk/KeyVRK.h>
+#include <vrk/platform/Console.h>
 #include <vrk/platform/Heap.h>
 
 #include "Dialog.h"
@@ -81,14 +82,17 @@ void Dialog::MoveTo(int n) {
 }
 
 // A directory that cannot be entered (no permission, or gone since it was listed) leaves the
-// dialog on the directory it shows.
+// dialog on the directory it shows, with the tone a refused key gets.
 bool Dialog::ChooseEntry(std::string& result) {
   const DirEntry& e = PageEntry(*page_, page_->Selected);
   if (!IsDirectory(e.Attributes)) {
     result = e.Name;
     return true;
   }
-  if (Platform::ChDir(e.Name) != Platform::DosOk) return false;
+  if (Platform::ChDir(e.Name) != Platform::DosOk) {
+    Platform::RefusalTone();
+    return false;
+  }
   path_ = Platform::GetDir();
   if (path_.back() != '\\') path_ += '\\';
   mask_ = "*.*";

@@ -43,6 +43,12 @@ void Put(int x, int y, std::uint8_t a, const std::string& text) {
   FastVRK::FastWrite(x, y, a, text.substr(0, std::size_t(LastColumn - x + 1)));
 }
 
+// Text on the top border from the box's first inner column, cut at its last one.
+void PutInside(std::uint8_t a, const std::string& text) {
+  const int width = std::min(BoxRight(), LastColumn + 1) - (DirTopX + 1);
+  Put(DirTopX + 1, DirTopY, a, text.substr(0, std::size_t(std::max(width, 0))));
+}
+
 // A text on the box's top or bottom border, only when it is shorter than the box is wide.
 void PutOnBorder(int y, const std::string& text) {
   if (int(text.size()) < BoxRight() - DirTopX)
@@ -79,10 +85,9 @@ void Dialog::DrawKeyLine() const {
 
 void Dialog::LoadPage(int p) {
   DrawBox();
-  Put(DirTopX + 1, DirTopY, FastVRK::Attr(DirDirFore, DirBack), "Reading Directory...");
+  PutInside(FastVRK::Attr(DirDirFore, DirBack), "Reading Directory...");
   DirVRK::LoadPage(*page_, p, Pattern());
-  Put(DirTopX + 1, DirTopY, FastVRK::Attr(DirBoxFore, DirBack),
-      std::string(NoticeCover, HorizontalLine));
+  PutInside(FastVRK::Attr(DirBoxFore, DirBack), std::string(NoticeCover, HorizontalLine));
   DrawTitle();
   ShowPage();
   DrawKeyLine();

@@ -12,9 +12,6 @@ namespace IOVRK {
 
 namespace {
 
-constexpr int FeedbackHz = 750;
-constexpr int FeedbackMs = 150;
-
 // What the screen showed under the message that is up, and where. It lives from the message's
 // showing to its taking down, also from one run of the editor to the next.
 struct MessageStrip {
@@ -69,9 +66,7 @@ void ForgetMessage() {
 }
 
 void Feedback() {
-  if (BeepOn) Platform::Sound(FeedbackHz);
-  Platform::Delay(FeedbackMs);
-  if (BeepOn) Platform::NoSound();
+  Platform::RefusalTone(BeepOn);
 }
 
 }  // namespace IOVRK

@@ -1,6 +1,7 @@
 // The mouse driver calls (interrupt 33h) and the unit's initialisation.
 #include <vrk/KeyVRK.h>
 #include <vrk/platform/Mouse.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace KeyVRK {
 
@@ -23,8 +24,8 @@ void MouseStatus(std::uint8_t& button, int& x, int& y) {
   Platform::Registers r;
   r.SetAX(3);
   Platform::MouseDriver(r);
-  x = r.CX() / 8;
-  y = r.DX() / 8;
+  x = r.CX() / Platform::PixelsPerCell;
+  y = r.DX() / Platform::PixelsPerCell;
   const bool left = (r.BL & 1) != 0;
   const bool right = (r.BL & 2) != 0;
   if (left && right)
@@ -40,8 +41,8 @@ void MouseStatus(std::uint8_t& button, int& x, int& y) {
 void MoveMouse(int x, int y) {
   Platform::Registers r;
   r.SetAX(4);
-  r.SetCX(static_cast<std::uint16_t>(x * 8 - 1));
-  r.SetDX(static_cast<std::uint16_t>(y * 8 - 1));
+  r.SetCX(static_cast<std::uint16_t>(x * Platform::PixelsPerCell - 1));
+  r.SetDX(static_cast<std::uint16_t>(y * Platform::PixelsPerCell - 1));
   Platform::MouseDriver(r);
 }
 

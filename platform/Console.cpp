@@ -2,6 +2,7 @@
 
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Registers.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "MachineState.h"
 
@@ -21,15 +22,15 @@ void SetCursor(int column, int row) {
 
 void FillRow(int row, std::uint8_t attr) {
   auto& video = State().video;
-  for (int x = 0; x < ScreenColumns; ++x) {
-    video[(row - 1) * 160 + x * 2] = ' ';
-    video[(row - 1) * 160 + x * 2 + 1] = attr;
+  for (int x = 1; x <= ScreenColumns; ++x) {
+    video[CellOffset(x, row)] = ' ';
+    video[CellOffset(x, row) + 1] = attr;
   }
 }
 
 void ScrollUp() {
   auto& video = State().video;
-  std::copy(video.begin() + 160, video.end(), video.begin());
+  std::copy(video.begin() + RowBytes, video.end(), video.begin());
   FillRow(ScreenRows, State().textAttr);
 }
 
@@ -63,7 +64,7 @@ void Put(std::uint8_t ch, int& column, int& row) {
       s.backend->NoTone();
       return;
     default: {
-      int offset = (row - 1) * 160 + (column - 1) * 2;
+      int offset = CellOffset(column, row);
       s.video[offset] = ch;
       s.video[offset + 1] = s.textAttr;
       s.consoleLine += static_cast<char>(ch);
@@ -91,7 +92,7 @@ void StartConsole() {
     VideoBios(r);
   }
   CursorState c = Cursor();
-  State().textAttr = State().video[(c.row - 1) * 160 + (c.column - 1) * 2 + 1] & 0x7F;
+  State().textAttr = State().video[CellOffset(c.column, c.row) + 1] & 0x7F;
   ForgetConsoleLines();
 }
 
@@ -138,6 +139,13 @@ void Sound(int hz) {
 }
 void NoSound() {
   State().backend->NoTone();
+}
+
+void RefusalTone(bool audible) {
+  constexpr int Hz = 750, Ms = 150;
+  if (audible) Sound(Hz);
+  Delay(Ms);
+  if (audible) NoSound();
 }
 
 void ClrScr() {

@@ -23,6 +23,9 @@ std::uint8_t ReadKey();
 void Delay(int ms);
 void Sound(int hz);
 void NoSound();
+// The short tone that answers a refused key: 750 Hz for 150 ms. Silent, it still takes its
+// time, so a program runs at the same pace with the speaker off.
+void RefusalTone(bool audible = true);
 
 // Blanks the whole screen in the text colour; the cursor goes to column 1, row 1.
 void ClrScr();

@@ -84,6 +84,27 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+Utf8Char NextUtf8(std::string_view bytes) {
+  auto byte = [bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  std::size_t length = byte(0) < 0x80   ? 1
+                       : byte(0) < 0xC2 ? 0
+                       : byte(0) < 0xE0 ? 2
+                       : byte(0) < 0xF0 ? 3
+                       : byte(0) < 0xF5 ? 4
+                                        : 0;
+  if (length == 0) return {Utf8Char::Broken, 1};
+  char32_t cp = byte(0) & (0xFF >> (length + (length > 1)));
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return {Utf8Char::Unfinished, i};
+    if ((byte(i) & 0xC0) != 0x80) return {Utf8Char::Broken, i};
+    cp = cp << 6 | (byte(i) & 0x3F);
+  }
+  static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};  // below: overlong
+  if (cp < Least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return {Utf8Char::Broken, length};
+  return {Utf8Char::Whole, length, cp};
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

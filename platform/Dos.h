@@ -68,6 +68,14 @@ std::string GetDir(std::uint8_t drive = 0);
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
 // The next entry of the search, or DosNoMoreFiles when there is none.
 int FindNext(SearchRec& rec);
+// A search that goes on by itself from where rec is: FindNext on either leaves the other.
+SearchRec CopySearch(const SearchRec& rec);
+// True while the directory rec searches holds what the search read, so that a search copied
+// earlier goes on as a new search would at the same entry.
+bool SearchIsCurrent(const SearchRec& rec);
+// The entry rec holds once more, its facts read anew, or the next one when it has gone; as
+// FindNext otherwise.
+int FindAgain(SearchRec& rec);
 DateTime UnpackTime(std::uint32_t packed);
 // Fields beyond what their bits carry are held to the nearest value that fits.
 std::uint32_t PackTime(const DateTime& t);

@@ -28,7 +28,7 @@ void MouseDriver(Registers& r) {
     case 0:
       r.SetAX(0xFFFF);
       r.SetBX(2);
-      Place(320, 100);
+      Place((MouseMaxX + 1) / 2, (MouseMaxY + 1) / 2);  // the screen's middle
       s.mouseLeft = s.mouseRight = false;
       s.mouseLatch = 0;
       break;
@@ -53,7 +53,8 @@ void MouseReportCell(int column, int row) {
   if (!Present()) return;
   MachineState& s = State();
   if (s.mouseReported)
-    Place(s.mouseX + (column - s.reportColumn) * 8, s.mouseY + (row - s.reportRow) * 8);
+    Place(s.mouseX + (column - s.reportColumn) * PixelsPerCell,
+          s.mouseY + (row - s.reportRow) * PixelsPerCell);
   s.mouseReported = true;
   s.reportColumn = column;
   s.reportRow = row;

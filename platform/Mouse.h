@@ -2,11 +2,12 @@
 #pragma once
 
 #include <vrk/platform/Registers.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace Platform {
 
-constexpr int MouseMaxX = 639;
-constexpr int MouseMaxY = 199;
+constexpr int MouseMaxX = ScreenColumns * PixelsPerCell - 1;  // 639
+constexpr int MouseMaxY = ScreenRows * PixelsPerCell - 1;     // 199
 
 // Functions 0 (reset), 3 (status: BX buttons, CX and DX pixel position) and 4 (place pointer).
 // Without a driver the registers are left unchanged.

@@ -1,21 +1,16 @@
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "MachineState.h"
 
 namespace Platform {
 
-namespace {
-int Offset(int column, int row) {
-  return (row - 1) * 160 + (column - 1) * 2;
-}
-}  // namespace
-
 std::uint8_t CellChar(int column, int row) {
-  return State().video[Offset(column, row)];
+  return State().video[CellOffset(column, row)];
 }
 std::uint8_t CellAttr(int column, int row) {
-  return State().video[Offset(column, row) + 1];
+  return State().video[CellOffset(column, row) + 1];
 }
 
 std::string RawRow(int row) {

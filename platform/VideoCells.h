@@ -1,6 +1,7 @@
 // Runs of cells in video memory: which cells of a run lie on the screen, and stores of a run
-// at memory speed for the writes without snow (no retrace wait, nothing recorded). Inline, so
-// that a row's write costs the row's bytes and not the calls around them.
+// at memory speed for the writes without snow (no retrace wait; only their place is told, to
+// a back end that shows snow). Inline, so that a row's write costs the row's bytes and not
+// the calls around them.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
+#include <vrk/platform/VideoWrites.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -146,15 +148,18 @@ inline void Fill(std::uint8_t* cells, int count, char ch, std::uint8_t a) {
 }  // namespace CellRuns
 
 // Writes without snow of the shown cells of run, whose characters text holds from its first
-// cell on.
+// cell on. Each is a direct write, told to whoever watches them.
 inline void VideoStoreCells(ScreenRun run, const char* text, std::uint8_t a) {
   CellRuns::Cells(VideoMemory().data() + run.offset(), text + run.skip(), run.count(), a);
+  NoteDirectWrite(run.offset(), run.count() * CellBytes);
 }
 inline void VideoStoreCharacters(ScreenRun run, const char* text) {  // attributes stay
   CellRuns::Characters(VideoMemory().data() + run.offset(), text + run.skip(), run.count());
+  NoteDirectWrite(run.offset(), run.count() * CellBytes);
 }
 inline void VideoStoreAttributes(ScreenRun run, std::uint8_t a) {  // characters stay
   CellRuns::Attributes(VideoMemory().data() + run.offset(), run.count(), a);
+  NoteDirectWrite(run.offset(), run.count() * CellBytes);
 }
 inline void VideoFillCells(ScreenRun run, char ch, std::uint8_t a) {  // every cell ch in a
   CellRuns::Fill(VideoMemory().data() + run.offset(), run.count(), ch, a);

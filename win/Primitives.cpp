@@ -7,6 +7,7 @@
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Video.h>
 #include <vrk/platform/VideoCells.h>
+#include <vrk/platform/VideoWrites.h>
 
 namespace WinVRK {
 
@@ -52,9 +53,11 @@ void MoveFromScreen(int videoOffset, std::uint8_t* dest, int count) {
 void MoveToScreen(const std::uint8_t* source, int videoOffset, int count) {
   const auto [first, last] = Platform::CellsInVideo(videoOffset, count);
   if (!FastVRK::SnowCheck) {
-    if (last > first)
+    if (last > first) {
       std::memcpy(Platform::VideoMemory().data() + (videoOffset + Cell * first),
                   source + Cell * first, static_cast<std::size_t>((last - first) * Cell));
+      Platform::NoteDirectWrite(videoOffset + Cell * first, (last - first) * Cell);
+    }
     return;
   }
   for (int i = first; i < last; ++i) {

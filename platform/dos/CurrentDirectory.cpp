@@ -29,8 +29,9 @@ CurrentState& Current() {
 std::string DosNameIn(const DosDirectory& parent, const std::string& host) {
   HostDirectory dir;
   if (dir.Open(HostPath(parent)) == DosOk)
-    for (const HostEntry& e : dir.Entries())
-      if (e.host == host) return e.dos;
+    if (std::shared_ptr<const Listing> listing = dir.Entries())
+      for (const NamedEntry& e : listing->entries)
+        if (listing->Host(e) == host) return e.dos.String();
   return DosNames({host})[0];
 }
 

@@ -1,4 +1,6 @@
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <vrk/platform/Dos.h>
@@ -10,12 +12,21 @@
 
 namespace Platform {
 
-// A search reads and names its directory once; each FindNext then looks at the entries from
-// where the last one stopped, so a listing costs one step per entry.
+// The entries a search gives before the directory's own: ".", ".." or the volume label.
+struct LeadingEntry {
+  std::string host;  // "" for the label
+  std::string dos;
+};
+
+// A search reads and names its directory once, or takes its listing from the machine's table;
+// each FindNext then looks at the entries from where the last one stopped, so a listing costs
+// one step per entry. A copy of the state goes on from where the copy was taken.
 struct SearchState {
-  HostDirectory dir;
-  std::vector<HostEntry> entries;  // ".", ".." and the volume label first where they apply
-  std::size_t next = 0;
+  std::shared_ptr<HostDirectory> dir = std::make_shared<HostDirectory>();
+  std::vector<LeadingEntry> leading;
+  std::shared_ptr<const Listing> listing;  // null for a search of the label alone
+  std::size_t next = 0;                    // over leading, then the listing
+  std::size_t given = 0;                   // the entry given last
   DosMask mask;
   std::uint8_t attr;
   SearchState(std::string_view mask, std::uint8_t attr) : mask(mask), attr(attr) {}
@@ -26,17 +37,10 @@ namespace {
 // Drive C:'s volume label, found in its root by a search for the label alone.
 constexpr const char* VolumeLabel = "HOST";
 
-bool IsDotEntry(const std::string& host) {
-  return host == "." || host == "..";
-}
-
-std::optional<EntryFacts> FactsOf(const SearchState& s, const HostEntry& e) {
-  if (e.host.empty() || IsDotEntry(e.host)) {
-    std::optional<EntryFacts> facts = s.dir.Describe(e.host.empty() ? "." : e.host);
-    if (facts) *facts = {e.host.empty() ? VolumeIdAttr : DirectoryAttr, 0, facts->time};
-    return facts;
-  }
-  return s.dir.Describe(e.host);
+std::optional<EntryFacts> LeadingFacts(const SearchState& s, const LeadingEntry& e) {
+  std::optional<EntryFacts> facts = s.dir->Describe(e.host.empty() ? "." : e.host.c_str());
+  if (facts) *facts = {e.host.empty() ? VolumeIdAttr : DirectoryAttr, 0, facts->time};
+  return facts;
 }
 
 // Normal, read-only and archive entries always match; hidden, system and directory entries
@@ -56,6 +60,15 @@ std::pair<std::string_view, std::string_view> SplitPattern(std::string_view patt
   return {pattern.substr(0, dirEnd), pattern.substr(last + 1)};
 }
 
+// An entry of the directory's own: the attributes its type tells rule it out before the host
+// is asked for its facts.
+std::optional<EntryFacts> ListedFacts(const SearchState& s, const NamedEntry& e) {
+  const char* host = s.listing->CHost(e);
+  if (std::optional<std::uint8_t> kind = KindAttr(host, s.listing->Type(e)))
+    if (!AttrMatches(s.attr, *kind)) return std::nullopt;
+  return s.dir->Describe(host);
+}
+
 }  // namespace
 
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
@@ -66,14 +79,12 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   DosDirectory dir;
   if (int error = ResolveDirectory(dirPath, dir)) return error;
   auto state = std::make_shared<SearchState>(mask, attr);
-  if (int error = state->dir.Open(HostPath(dir))) return error;
+  if (int error = state->dir->Open(HostPath(dir))) return error;
   if (attr == VolumeIdAttr) {
-    if (dir.empty()) state->entries.push_back({"", VolumeLabel});
+    if (dir.empty()) state->leading.push_back({"", VolumeLabel});
   } else {
-    if (!dir.empty()) state->entries = {{".", "."}, {"..", ".."}};
-    std::vector<HostEntry> entries = state->dir.Entries();
-    state->entries.insert(state->entries.end(), std::make_move_iterator(entries.begin()),
-                          std::make_move_iterator(entries.end()));
+    if (!dir.empty()) state->leading = {{".", "."}, {"..", ".."}};
+    state->listing = state->dir->Entries();
   }
   rec.state = std::move(state);
   return FindNext(rec);
@@ -82,18 +93,47 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
 int FindNext(SearchRec& rec) {
   if (!rec.state) return DosNoMoreFiles;
   SearchState& s = *rec.state;
-  while (s.next < s.entries.size()) {
-    const HostEntry& e = s.entries[s.next++];
-    if (!s.mask.Matches(e.dos)) continue;
-    std::optional<EntryFacts> facts = FactsOf(s, e);
+  const std::size_t listed = s.listing ? s.listing->entries.size() : 0;
+  while (s.next < s.leading.size() + listed) {
+    const std::size_t at = s.next++;
+    std::string name;
+    std::optional<EntryFacts> facts;
+    if (at < s.leading.size()) {
+      const LeadingEntry& e = s.leading[at];
+      if (!s.mask.Matches(e.dos)) continue;
+      name = e.dos;
+      facts = LeadingFacts(s, e);
+    } else {
+      const NamedEntry& e = s.listing->entries[at - s.leading.size()];
+      if (!s.mask.Matches(e.dos.View())) continue;
+      name = e.dos.String();
+      facts = ListedFacts(s, e);
+    }
     if (!facts || !AttrMatches(s.attr, facts->attr)) continue;  // gone, or not asked for
-    rec.Name = e.dos;
+    s.given = at;
+    rec.Name = std::move(name);
     rec.Attr = facts->attr;
     rec.Size = facts->size;
     rec.Time = facts->time;
     return DosOk;
   }
   return DosNoMoreFiles;
+}
+
+SearchRec CopySearch(const SearchRec& rec) {
+  SearchRec copy = rec;
+  if (rec.state) copy.state = std::make_shared<SearchState>(*rec.state);
+  return copy;
+}
+
+int FindAgain(SearchRec& rec) {
+  if (rec.state) rec.state->next = rec.state->given;
+  return FindNext(rec);
+}
+
+bool SearchIsCurrent(const SearchRec& rec) {
+  const SearchState* s = rec.state.get();
+  return s && s->listing && s->dir->IsCurrent(*s->listing);
 }
 
 }  // namespace Platform

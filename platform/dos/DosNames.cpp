@@ -1,34 +1,34 @@
 #include "DosNames.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace Platform {
 
 namespace {
 
-char Upper(char c) {
+constexpr char Upper(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+// Whether each byte, in upper case, may stand in an 8.3 name.
+constexpr std::array<bool, 256> ValidUpper = [] {
+  std::array<bool, 256> valid{};
+  for (int c = 0; c < 256; ++c) {
+    const char u = Upper(char(c));
+    valid[std::size_t(c)] = (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                            std::string_view("!#$%&'()-@^_`{}~").find(u) != std::string_view::npos;
+  }
+  return valid;
+}();
+
 // The character as it appears in an alias: upper case, or "_" when DOS rejects it.
 char AliasChar(char c) {
-  c = Upper(c);
-  return IsDosNameChar(c) ? c : '_';
-}
-
-bool AllValid(std::string_view s) {
-  for (char c : s)
-    if (!IsDosNameChar(Upper(c))) return false;
-  return true;
-}
-
-std::string UpperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Upper(c);
-  return out;
+  return ValidUpper[static_cast<unsigned char>(c)] ? Upper(c) : '_';
 }
 
 // The base and extension an alias is built from: leading dots dropped, the extension after
@@ -54,6 +54,10 @@ std::string WithExt(std::string name, const std::string& ext) {
   return ext.empty() ? name : name + "." + ext;
 }
 
+std::string Numbered(const std::string& base, int n, const std::string& ext) {
+  return WithExt(base + "~" + char('0' + n), ext);
+}
+
 std::uint16_t NameHash(std::string_view host) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (unsigned char c : host) h = (h ^ c) * 16777619u;
@@ -66,75 +70,201 @@ std::string Hex4(std::uint16_t value) {
           digits[value & 15]};
 }
 
-// Hands out aliases not yet taken. Many names share a base (FILE0001 .. FILE9999), so the
-// tails tried are kept for each base: ~1 .. ~9 are tried once per base, not once per name.
+// An object rather than a function, so that the sorts inline the comparison.
+struct ByDosNameOrder {
+  bool operator()(const NamedEntry& a, const NamedEntry& b) const { return a.dos < b.dos; }
+};
+constexpr ByDosNameOrder ByDosName;
+
+// Sorts entries by DOS name. A large listing is sorted a byte at a time from the last (a
+// stable radix sort): its names share most bytes (a common start, a common extension), and a
+// byte all names share costs no pass. This sort is most of the naming's time.
+void SortByDosName(std::vector<NamedEntry>& entries) {
+  constexpr std::size_t RadixFrom = 1024;
+  if (entries.size() < RadixFrom) return std::sort(entries.begin(), entries.end(), ByDosName);
+  auto byte = [](const NamedEntry& e, std::size_t b) { return std::uint8_t(e.dos.chars[b]); };
+  std::array<std::array<std::uint32_t, 256>, DosKey::Size> counts{};
+  for (const NamedEntry& e : entries)
+    for (std::size_t b = 0; b < DosKey::Size; ++b) ++counts[b][byte(e, b)];
+  std::vector<NamedEntry> spare(entries.size());
+  for (std::size_t b = DosKey::Size; b-- > 0;) {
+    if (counts[b][byte(entries[0], b)] == entries.size()) continue;  // the same in every name
+    std::array<std::uint32_t, 256> next;
+    std::uint32_t sum = 0;
+    for (std::size_t v = 0; v < 256; ++v) next[v] = std::exchange(sum, sum + counts[b][v]);
+    for (const NamedEntry& e : entries) spare[next[byte(e, b)]++] = e;
+    entries.swap(spare);
+  }
+}
+
+using DosKeySet = std::unordered_set<DosKey, DosKeyHash>;
+
+// The names given so far: the 8.3 forms kept, sorted, and the aliases, kept or new.
+class TakenNames {
+ public:
+  explicit TakenNames(const std::vector<NamedEntry>& sortedFits) : fits_(sortedFits) {}
+  bool Has(const DosKey& key) const {
+    return aliases_.count(key) ||
+           std::binary_search(fits_.begin(), fits_.end(), NamedEntry{key, 0}, ByDosName);
+  }
+  void Add(const DosKey& key) { aliases_.insert(key); }
+
+ private:
+  const std::vector<NamedEntry>& fits_;
+  DosKeySet aliases_;
+};
+
+// Hands out aliases not taken, and takes each one it gives. Many names share a base
+// (FILE0001 .. FILE9999), so the tails tried are kept for each base: ~1 .. ~9 are tried once
+// per base, not once per name.
 class AliasMaker {
  public:
-  explicit AliasMaker(std::unordered_set<std::string>& taken) : taken_(taken) {}
+  explicit AliasMaker(TakenNames& taken) : taken_(taken) {}
 
-  std::string Make(std::string_view host) {
+  // Empty when no alias is left.
+  DosKey Make(std::string_view host) {
     AliasBasis b = BasisOf(host);
     std::string base = b.base.substr(0, 6);
     for (int& tried = triedTails_[WithExt(base, b.ext)]; tried < 9;)
-      if (std::string name = Numbered(base, ++tried, b.ext); !taken_.count(name)) return Take(name);
+      if (DosKey key = DosKey::Of(Numbered(base, ++tried, b.ext)); !taken_.Has(key))
+        return Take(key);
     std::uint16_t hash = NameHash(host);
     for (unsigned step = 0; step < 0x10000; ++step) {
       std::string hashed = b.base.substr(0, 2) + Hex4(std::uint16_t(hash + step));
       for (int n = 1; n <= 9; ++n)
-        if (std::string name = Numbered(hashed, n, b.ext); !taken_.count(name)) return Take(name);
+        if (DosKey key = DosKey::Of(Numbered(hashed, n, b.ext)); !taken_.Has(key)) return Take(key);
     }
-    return "";
+    return {};
   }
 
  private:
-  static std::string Numbered(const std::string& base, int n, const std::string& ext) {
-    return WithExt(base + "~" + char('0' + n), ext);
-  }
-  std::string Take(const std::string& name) {
-    taken_.insert(name);
-    return name;
+  DosKey Take(const DosKey& key) {
+    taken_.Add(key);
+    return key;
   }
 
-  std::unordered_set<std::string>& taken_;
+  TakenNames& taken_;
   std::unordered_map<std::string, int> triedTails_;  // for each base and extension
 };
+
+// What each host name has been given so far.
+enum class Given : std::uint8_t { Nothing, KeptForm, KeptAlias, Form };
+
+// The first pass: each name folded once to its 8.3 form and looked up among the previous
+// names. Names with a form go to fits, sorted by it so that names of the same form are
+// neighbours; names kept under another name go to others.
+struct Folded {
+  std::vector<NamedEntry> fits, others;
+  std::vector<Given> given;  // for each name
+  DosKeySet keptAliases;
+};
+
+Folded Fold(const HostNames& names, const PreviousNames* previous) {
+  Folded f;
+  f.fits.reserve(names.size());
+  f.given.assign(names.size(), Given::Nothing);
+  for (std::uint32_t i = 0; i < names.size(); ++i) {
+    const std::optional<DosKey> fit = FitKey(names.Name(i));
+    if (fit) f.fits.push_back({*fit, i});
+    auto was = previous ? previous->find(names.Name(i)) : PreviousNames::const_iterator();
+    if (!previous || was == previous->end()) continue;
+    if (fit && *fit == was->second) {
+      f.given[i] = Given::KeptForm;
+    } else {
+      f.given[i] = Given::KeptAlias;
+      f.others.push_back({was->second, i});
+      f.keptAliases.insert(was->second);
+    }
+  }
+  SortByDosName(f.fits);
+  return f;
+}
+
+bool IsKeptAlias(const Folded& f, const DosKey& key) {
+  return !f.keptAliases.empty() && f.keptAliases.count(key);
+}
+
+// Leaves in fits only those that keep their form: those kept so, and new ones alone with
+// their form that no kept alias holds. The order stays.
+void KeepGivenForms(Folded& f) {
+  std::size_t out = 0;
+  for (std::size_t at = 0; at < f.fits.size();) {
+    std::size_t end = at + 1;
+    while (end < f.fits.size() && f.fits[end].dos == f.fits[at].dos) ++end;
+    for (std::size_t j = at; j < end; ++j) {
+      const Given given = f.given[f.fits[j].index];
+      if (given == Given::KeptForm) {
+        f.fits[out++] = f.fits[j];
+      } else if (given == Given::Nothing && end - at == 1 && !IsKeptAlias(f, f.fits[j].dos)) {
+        f.given[f.fits[j].index] = Given::Form;
+        f.fits[out++] = f.fits[j];
+      }
+    }
+    at = end;
+  }
+  f.fits.resize(out);
+}
 
 }  // namespace
 
 bool IsDosNameChar(char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+  return c == Upper(c) && ValidUpper[static_cast<unsigned char>(c)];
+}
+
+// One pass over the name: each character checked and put in upper case as it comes.
+std::optional<DosKey> FitKey(std::string_view host) {
+  if (host.size() > DosKey::Size) return std::nullopt;
+  DosKey key;
+  std::size_t dot = std::string_view::npos;
+  for (std::size_t i = 0; i < host.size(); ++i) {
+    const char c = host[i];
+    if (c == '.' && dot == std::string_view::npos) {
+      dot = i;
+    } else if (!ValidUpper[static_cast<unsigned char>(c)]) {
+      return std::nullopt;
+    }
+    key.chars[i] = Upper(c);
+  }
+  const std::size_t base = std::min(dot, host.size());
+  if (base == 0 || base > 8) return std::nullopt;
+  if (dot != std::string_view::npos && (host.size() - dot - 1 == 0 || host.size() - dot - 1 > 3))
+    return std::nullopt;
+  return key;
 }
 
 std::optional<std::string> FitName(std::string_view host) {
-  std::size_t dot = host.find('.');
-  std::string_view base = host.substr(0, dot);
-  std::string_view ext = dot == std::string_view::npos ? "" : host.substr(dot + 1);
-  if (base.empty() || base.size() > 8 || !AllValid(base) || !AllValid(ext)) return std::nullopt;
-  if (dot != std::string_view::npos && (ext.empty() || ext.size() > 3)) return std::nullopt;
-  return UpperCase(host);
+  std::optional<DosKey> key = FitKey(host);
+  if (!key) return std::nullopt;
+  return key->String();
 }
 
-std::vector<std::string> DosNames(const std::vector<std::string>& sortedHostNames) {
-  std::vector<std::optional<std::string>> fits;
-  std::unordered_map<std::string, int> uses;
-  for (const std::string& host : sortedHostNames) {
-    fits.push_back(FitName(host));
-    if (fits.back()) ++uses[*fits.back()];
-  }
-  std::vector<std::string> names(sortedHostNames.size());
-  std::unordered_set<std::string> taken;
-  taken.reserve(sortedHostNames.size());
-  for (std::size_t i = 0; i < fits.size(); ++i) {
-    if (fits[i] && uses[*fits[i]] == 1) {
-      names[i] = *fits[i];
-      taken.insert(names[i]);
-    }
-  }
+std::vector<NamedEntry> NameListing(const HostNames& names, const PreviousNames* previous) {
+  Folded f = Fold(names, previous);
+  KeepGivenForms(f);
+  std::vector<std::uint32_t> unnamed;
+  for (std::uint32_t i = 0; i < names.size(); ++i)
+    if (f.given[i] == Given::Nothing) unnamed.push_back(i);
+  std::sort(unnamed.begin(), unnamed.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return names.Name(a) < names.Name(b); });
+  TakenNames taken(f.fits);
+  for (const DosKey& alias : f.keptAliases) taken.Add(alias);
   AliasMaker aliases(taken);
-  for (std::size_t i = 0; i < fits.size(); ++i)
-    if (names[i].empty()) names[i] = aliases.Make(sortedHostNames[i]);
-  return names;
+  for (std::uint32_t i : unnamed)
+    if (DosKey alias = aliases.Make(names.Name(i)); !alias.empty()) f.others.push_back({alias, i});
+  if (f.others.empty()) return std::move(f.fits);
+  SortByDosName(f.others);
+  std::vector<NamedEntry> sorted(f.fits.size() + f.others.size());
+  std::merge(f.fits.begin(), f.fits.end(), f.others.begin(), f.others.end(), sorted.begin(),
+             ByDosName);
+  return sorted;
+}
+
+std::vector<std::string> DosNames(const std::vector<std::string>& hostNames) {
+  HostNames names;
+  for (const std::string& host : hostNames) names.Add(host, 0);
+  std::vector<std::string> dos(hostNames.size());
+  for (const NamedEntry& e : NameListing(names, nullptr)) dos[e.index] = e.dos.String();
+  return dos;
 }
 
 }  // namespace Platform

@@ -48,28 +48,37 @@ std::optional<DosComponent> LookupUnlisted(const DosDirectory& parent, std::stri
   return std::nullopt;
 }
 
+// The entry a name leads to in a listing: its DOS name, else its host name as it is, else
+// its host name without regard to case, where the first in host order wins.
+const NamedEntry* Find(const Listing& listing, std::string_view name) {
+  const std::vector<NamedEntry>& entries = listing.entries;
+  const std::string dosName = UpperCase(name);
+  if (dosName.size() <= DosKey::Size) {
+    const DosKey key = DosKey::Of(dosName);
+    auto at = std::lower_bound(entries.begin(), entries.end(), key,
+                               [](const NamedEntry& e, const DosKey& k) { return e.dos < k; });
+    if (at != entries.end() && at->dos == key) return &*at;
+  }
+  for (const NamedEntry& e : entries)
+    if (listing.Host(e) == name) return &e;
+  const NamedEntry* found = nullptr;
+  const std::string wanted(name);
+  for (const NamedEntry& e : entries)
+    if (strcasecmp(listing.CHost(e), wanted.c_str()) == 0 &&
+        (!found || listing.Host(e) < listing.Host(*found)))
+      found = &e;
+  return found;
+}
+
 std::optional<DosComponent> Lookup(const DosDirectory& parent, std::string_view name) {
   HostDirectory dir;
   int error = dir.Open(HostPath(parent));
   if (error == DosAccessDenied) return LookupUnlisted(parent, name);
   if (error != DosOk) return std::nullopt;
-  std::vector<HostEntry> entries = dir.Entries();
-  std::string dosName = UpperCase(name);
-  auto found = std::find_if(entries.begin(), entries.end(),
-                            [&](const HostEntry& e) { return e.dos == dosName; });
-  if (found == entries.end())
-    found = std::find_if(entries.begin(), entries.end(),
-                         [&](const HostEntry& e) { return e.host == name; });
-  // Several host names may differ from it only in case: the first in host order wins.
-  if (found == entries.end()) {
-    std::string wanted(name);
-    for (auto e = entries.begin(); e != entries.end(); ++e)
-      if (strcasecmp(e->host.c_str(), wanted.c_str()) == 0 &&
-          (found == entries.end() || e->host < found->host))
-        found = e;
-  }
-  if (found == entries.end()) return std::nullopt;
-  return DosComponent{found->host, found->dos};
+  std::shared_ptr<const Listing> listing = dir.Entries();
+  const NamedEntry* found = listing ? Find(*listing, name) : nullptr;
+  if (!found) return std::nullopt;
+  return DosComponent{std::string(listing->Host(*found)), found->dos.String()};
 }
 
 bool IsPrefix(const DosDirectory& dir, const DosDirectory& of) {

@@ -8,11 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
 #include <vrk/platform/Dos.h>
-
-#include "DosNames.h"
 
 namespace Platform {
 
@@ -30,32 +27,24 @@ HostDirectory::~HostDirectory() {
   if (fd_ >= 0) close(fd_);
 }
 
-std::vector<HostEntry> HostDirectory::Entries() const {
-  std::vector<std::string> hosts;
-  int copy = dup(fd_);
-  if (DIR* dir = copy >= 0 ? fdopendir(copy) : nullptr) {
-    rewinddir(dir);
-    while (dirent* e = readdir(dir))
-      if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) hosts.push_back(e->d_name);
-    closedir(dir);
-  } else if (copy >= 0) {
-    close(copy);
-  }
-  std::sort(hosts.begin(), hosts.end());
-  std::vector<std::string> dos = DosNames(hosts);
-  std::vector<HostEntry> entries;
-  entries.reserve(hosts.size());
-  for (std::size_t i = 0; i < hosts.size(); ++i)
-    if (!dos[i].empty()) entries.push_back({std::move(hosts[i]), std::move(dos[i])});
-  std::sort(entries.begin(), entries.end(),
-            [](const HostEntry& a, const HostEntry& b) { return a.dos < b.dos; });
-  return entries;
+std::shared_ptr<const Listing> HostDirectory::Entries() const {
+  return fd_ >= 0 ? ListDirectory(fd_) : nullptr;
 }
 
-std::optional<EntryFacts> HostDirectory::Describe(const std::string& host) const {
+bool HostDirectory::IsCurrent(const Listing& listing) const {
+  return fd_ >= 0 && Platform::IsCurrent(listing, fd_);
+}
+
+std::optional<std::uint8_t> KindAttr(const char* host, std::uint8_t type) {
+  if (type == DT_UNKNOWN || type == DT_LNK) return std::nullopt;
+  std::uint8_t attr = host[0] == '.' ? HiddenAttr : 0;
+  if (type == DT_DIR) return attr | DirectoryAttr;
+  return type == DT_REG ? attr : attr | SysFileAttr;
+}
+
+std::optional<EntryFacts> HostDirectory::Describe(const char* host) const {
   struct stat st;
-  if (fstatat(fd_, host.c_str(), &st, 0) != 0 &&
-      fstatat(fd_, host.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (fstatat(fd_, host, &st, 0) != 0 && fstatat(fd_, host, &st, AT_SYMLINK_NOFOLLOW) != 0)
     return std::nullopt;
   EntryFacts facts;
   bool directory = S_ISDIR(st.st_mode);
@@ -65,7 +54,7 @@ std::optional<EntryFacts> HostDirectory::Describe(const std::string& host) const
     facts.attr |= ArchiveAttr;
   if (!directory && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) facts.attr |= SysFileAttr;
   if (host[0] == '.') facts.attr |= HiddenAttr;
-  if (faccessat(fd_, host.c_str(), W_OK, 0) != 0) facts.attr |= ReadOnlyAttr;
+  if (faccessat(fd_, host, W_OK, 0) != 0) facts.attr |= ReadOnlyAttr;
   if (!directory) facts.size = std::int32_t(std::min<off_t>(st.st_size, INT32_MAX));
   facts.time = PackHostTime(st.st_mtime);
   return facts;

@@ -4,16 +4,13 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "DirectoryListing.h"
 
 namespace Platform {
-
-struct HostEntry {
-  std::string host;  // the name on the host
-  std::string dos;   // its 8.3 name or alias
-};
 
 struct EntryFacts {
   std::uint8_t attr = 0;
@@ -31,18 +28,23 @@ class HostDirectory {
   HostDirectory& operator=(const HostDirectory&) = delete;
   ~HostDirectory();
 
-  // Every entry but "." and "..", sorted by DOS name; the aliases come from the listing
-  // sorted by host name, so they stay the same while the directory does.
-  std::vector<HostEntry> Entries() const;
+  // Every entry but "." and "..", sorted by DOS name (see DirectoryListing.h). Null when the
+  // directory could not be opened.
+  std::shared_ptr<const Listing> Entries() const;
+  bool IsCurrent(const Listing& listing) const;
   // Directory from the host (a link counts as what it points to, a broken one as a file),
   // read-only when the user cannot write it, hidden for a name starting with a dot, system
   // for a device, pipe or socket, archive for all but directories. Empty when the entry has
   // gone.
-  std::optional<EntryFacts> Describe(const std::string& host) const;
+  std::optional<EntryFacts> Describe(const char* host) const;
 
  private:
   int fd_ = -1;
 };
+
+// The directory, hidden and system bits of an entry as its name and its d_type tell them,
+// without asking the host; empty when the type is not known or is a link.
+std::optional<std::uint8_t> KindAttr(const char* host, std::uint8_t type);
 
 // The DOS error for a host errno: 5 for a denied access, 3 otherwise.
 int DosErrorFor(int hostErrno);

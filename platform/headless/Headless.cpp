@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include <vrk/platform/Cp437.h>
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/headless/Headless.h>
 
 namespace Platform {
@@ -24,32 +26,36 @@ Headless& Headless::Scan(std::uint8_t scan) {
   return Stroke({0, scan});
 }
 Headless& Headless::Stroke(KeyStroke key) {
-  return Add({Event::Stroke, key});
+  return Add({.kind = Event::Kind::Stroke, .key = key});
 }
 
 Headless& Headless::Text(std::string_view text) {
-  for (char c : text) Key(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    Utf8Char c = NextUtf8(text);
+    if (c.state == Utf8Char::Whole) Add({.kind = Event::Kind::Typed, .typed = c.character});
+    text.remove_prefix(c.length);
+  }
   return *this;
 }
 
 Headless& Headless::MouseBy(int dxCells, int dyCells) {
-  return Add({Event::MoveBy, {}, dxCells, dyCells});
+  return Add({.kind = Event::Kind::MoveBy, .column = dxCells, .row = dyCells});
 }
 
 Headless& Headless::MouseToCell(int column, int row) {
-  return Add({Event::ToCell, {}, column, row});
+  return Add({.kind = Event::Kind::ToCell, .column = column, .row = row});
 }
 
 Headless& Headless::Buttons(bool left, bool right) {
-  return Add({Event::Buttons, {}, left, right});
+  return Add({.kind = Event::Kind::Buttons, .left = left, .right = right});
 }
 
 Headless& Headless::Click(bool left) {
-  return Add({Event::Click, {}, left, !left});
+  return Add({.kind = Event::Kind::Click, .left = left, .right = !left});
 }
 
 Headless& Headless::Wait(int ms) {
-  return Add({Event::Wait, {}, ms});
+  return Add({.kind = Event::Kind::Wait, .ms = ms});
 }
 
 std::vector<int> Headless::Delays() const {
@@ -61,23 +67,26 @@ std::vector<int> Headless::Delays() const {
 
 void Headless::Deliver(const Event& e) {
   switch (e.kind) {
-    case Event::Stroke:
+    case Event::Kind::Stroke:
       PushKey(e.key);
       break;
-    case Event::MoveBy:
-      MouseMoveBy(e.a * 8, e.b * 8);
+    case Event::Kind::Typed:
+      PushTyped(e.typed);
       break;
-    case Event::ToCell:
-      MouseReportCell(e.a, e.b);
+    case Event::Kind::MoveBy:
+      MouseMoveBy(e.column * PixelsPerCell, e.row * PixelsPerCell);
       break;
-    case Event::Buttons:
-      MouseButtons(e.a, e.b);
+    case Event::Kind::ToCell:
+      MouseReportCell(e.column, e.row);
       break;
-    case Event::Click:
-      MouseButtons(e.a, e.b);
+    case Event::Kind::Buttons:
+      MouseButtons(e.left, e.right);
+      break;
+    case Event::Kind::Click:
+      MouseButtons(e.left, e.right);
       MouseButtons(false, false);
       break;
-    case Event::Wait:
+    case Event::Kind::Wait:
       break;
   }
 }
@@ -89,8 +98,8 @@ void Headless::AwaitInput() {
   }
   while (!script_.empty()) {
     Event e = script_.front();
-    if (e.kind == Event::Wait) {
-      long long until = lastEvent_ + e.a;
+    if (e.kind == Event::Kind::Wait) {
+      long long until = lastEvent_ + e.ms;
       if (now_ < until) {
         now_ = std::min(until, now_ + PollQuantumMs);
         return;

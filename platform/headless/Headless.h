@@ -13,7 +13,9 @@
 namespace Platform {
 
 struct LogEntry {
-  enum Kind { Delay, Tone, NoTone } kind;
+  // Scoped, so that they do not shadow the console's Delay and the like; named as members.
+  enum class Kind { Delay, Tone, NoTone } kind;
+  using enum Kind;
   long long at;  // virtual milliseconds since power-on
   int value;     // milliseconds for Delay, hertz for Tone, 0 for NoTone
   bool operator==(const LogEntry&) const = default;
@@ -26,6 +28,7 @@ class Headless : public Backend {
   Headless& Key(std::uint8_t ch);
   Headless& Scan(std::uint8_t scan);  // an extended key: 0, then the scan code
   Headless& Stroke(KeyStroke key);
+  // UTF-8 text, typed a character at a time by the keyboard's rule for text beyond ASCII.
   Headless& Text(std::string_view text);
   Headless& MouseBy(int dxCells, int dyCells);
   Headless& MouseToCell(int column, int row);  // as a terminal reports it
@@ -51,9 +54,12 @@ class Headless : public Backend {
 
  private:
   struct Event {
-    enum Kind { Stroke, MoveBy, ToCell, Buttons, Click, Wait } kind;
-    KeyStroke key{};
-    int a = 0, b = 0;
+    enum class Kind { Stroke, Typed, MoveBy, ToCell, Buttons, Click, Wait } kind;
+    KeyStroke key{};                   // Stroke
+    char32_t typed = 0;                // Typed
+    int column = 0, row = 0;           // ToCell: the cell; MoveBy: the columns and rows moved
+    bool left = false, right = false;  // Buttons: held; Click: the button clicked
+    int ms = 0;                        // Wait
   };
   Headless& Add(Event e);
   void Deliver(const Event& e);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,13 @@ namespace Platform::TerminalInput {
 
 struct InputEvent {
   enum Kind { Key, MouseCell, MouseButtons, MouseWheel } kind = Key;
-  KeyStroke key{};
-  int a = 0, b = 0;  // MouseCell: column, row; MouseButtons: left, right; MouseWheel: -1 up, 1 down
+  KeyStroke key{};                   // Key
+  int column = 0, row = 0;           // MouseCell: the pointer's cell, from 1
+  bool left = false, right = false;  // MouseButtons: which buttons are held
+  int notches = 0;                   // MouseWheel: -1 up, 1 down
   bool operator==(const InputEvent& o) const {
-    return kind == o.kind && key.ch == o.key.ch && key.scan == o.key.scan && a == o.a && b == o.b;
+    return kind == o.kind && key.ch == o.key.ch && key.scan == o.key.scan && column == o.column &&
+           row == o.row && left == o.left && right == o.right && notches == o.notches;
   }
 };
 
@@ -26,8 +30,11 @@ constexpr std::uint8_t PrefixKey = 29;
 
 class KeyDecoder {
  public:
-  // A lone ESC (or an unfinished sequence) is taken as typed once this long has passed.
+  // A lone ESC is taken as typed once this long has passed with nothing after it.
   static constexpr int EscapeTimeoutMs = 25;
+  // Once ESC [ or ESC O has come, the rest of the sequence is awaited this long after each
+  // byte (a mouse report may come in pieces over a slow link); then it is dropped whole.
+  static constexpr int SequenceTimeoutMs = 500;
 
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
   void AddKeyString(std::string_view sequence, KeyStroke key);
@@ -40,16 +47,27 @@ class KeyDecoder {
   long long Deadline() const;
 
  private:
-  enum class Step { Done, NeedMore };
-  Step DecodeOne(bool final, std::size_t& used, std::vector<InputEvent>& out);
+  // The bytes that decoding the item at the front of the pending ones took; empty when the
+  // item may go on and its next bytes are awaited.
+  using Taken = std::optional<std::size_t>;
+
   void Decode(bool final, std::vector<InputEvent>& out);
+  bool SequenceOpened() const;
+  void SkipOverlong();
+  Taken DecodeOne(bool final, std::vector<InputEvent>& out);
+  Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
+  Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
+  Taken DecodeUtf8(bool final, std::vector<InputEvent>& out);
+  const std::pair<const std::string, KeyStroke>* LongestOwnString() const;
+  bool OwnStringGoesOn() const;
   void Emit(KeyStroke key, std::vector<InputEvent>& out);
   void Mouse(int button, int column, int row, bool release, bool sgr, std::vector<InputEvent>& out);
-  bool MatchOwnString(bool final, std::size_t& used, std::vector<InputEvent>& out, Step& step);
 
   std::string pending_;
   long long pendingSince_ = 0;
-  bool prefix_ = false;  // the prefix key came and waits for its key
+  long long lastInput_ = 0;  // when the last bytes came
+  bool skipping_ = false;    // an overlong sequence is being dropped up to its final byte
+  bool prefix_ = false;      // the prefix key came and waits for its key
   bool left_ = false, right_ = false;
   std::map<std::string, KeyStroke, std::less<>> own_;
 };

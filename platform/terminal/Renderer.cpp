@@ -6,33 +6,71 @@
 #include <map>
 
 #include <vrk/platform/Cp437.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 namespace Platform::TerminalOutput {
 
 namespace {
 
-constexpr std::string_view Csi = "\x1b[";
-constexpr int RowBytes = ScreenColumns * 2;
 // Fewer changed cells turning blank than this (a third of the screen) are left to the rows' own
 // erases.
 constexpr int ScreenEraseCells = ScreenCells / 3;
 
-std::string Move(int count, char final) {
-  std::string s(Csi);
+// The control sequences the renderer sends, by their ECMA-48 and DEC names.
+constexpr std::string_view EraseLineEnd = "\x1b[K";       // EL: from the cursor to the row's end
+constexpr std::string_view EraseScreenEnd = "\x1b[J";     // ED: from the cursor to the screen's end
+constexpr std::string_view EraseWholeScreen = "\x1b[2J";  // ED 2
+constexpr std::string_view ResetLook = "\x1b[0m";         // SGR 0
+constexpr std::string_view HideCursor = "\x1b[?25l";      // DECTCEM off
+constexpr std::string_view ShowCursor = "\x1b[?25h";      // DECTCEM on
+constexpr std::string_view BlockCursor = "\x1b[2 q";      // DECSCUSR 2: steady block
+constexpr std::string_view UnderlineCursor = "\x1b[4 q";  // DECSCUSR 4: steady underline
+constexpr std::string_view CarriageReturn = "\r";         // CR: to column 1 of the row
+constexpr char LineFeed = '\n';                           // LF: down a row, the column kept
+
+// ESC [ count final, the count left out where it is the default 1.
+std::string Counted(int count, char final) {
+  std::string s("\x1b[");
   if (count != 1) s += std::to_string(count);
   s += final;
   return s;
 }
+// CUU, CUD, CUF, CUB: the cursor up, down, forward and back by a count.
+std::string CursorUp(int rows) {
+  return Counted(rows, 'A');
+}
+std::string CursorDown(int rows) {
+  return Counted(rows, 'B');
+}
+std::string CursorForward(int columns) {
+  return Counted(columns, 'C');
+}
+std::string CursorBack(int columns) {
+  return Counted(columns, 'D');
+}
+// CHA: the cursor to a column of its row.
+std::string CursorToColumn(int column) {
+  return Counted(column, 'G');
+}
+// IL, DL: lines inserted or deleted at the cursor's row, the rows below moving down or up.
+std::string InsertLines(int lines) {
+  return Counted(lines, 'L');
+}
+std::string DeleteLines(int lines) {
+  return Counted(lines, 'M');
+}
 
-std::string Absolute(int row, int column) {
-  std::string s(Csi);
+// CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out.
+std::string CursorTo(int row, int column) {
+  std::string s("\x1b[");
   if (row != 1 || column != 1) s += std::to_string(row);
   if (column != 1) s.append(";").append(std::to_string(column));
   return s + "H";
 }
 
-int Offset(int row, int column) {
-  return (row - 1) * RowBytes + (column - 1) * 2;
+// Where a row's cells start in video memory.
+constexpr int RowStart(int row) {
+  return CellOffset(1, row);
 }
 
 // A hash of a row's cells, for finding rows that moved: four lanes, so that it takes little time.
@@ -62,19 +100,38 @@ bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
 
 }  // namespace
 
-Renderer::Renderer(ColorDepth depth, bool backColorErase) : palette_(depth) {
-  std::map<std::array<std::string, LookParts>, int> firstWith;
-  std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLooking;
+Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset)
+    : palette_(depth), charset_(charset) {
+  std::map<std::array<std::string, LookParts>, int> firstErasedAlike;
+  std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLookingAlike;
   for (int code = 0; code < 256; ++code) {
-    AppendUtf8(glyphs_[code], Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    SetGlyph(static_cast<std::uint8_t>(code));
     blankGlyph_[code] = glyphs_[code] == " ";
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
     hidden_[code] = look.hidden;
-    looksAs_[code] = firstLooking.try_emplace({look.parts, look.hidden}, code).first->second;
-    erasedAs_[code] = Erasable(look, depth, backColorErase)
-                          ? firstWith.try_emplace(look.parts, code).first->second
-                          : -1;
+    lookId_[code] = firstLookingAlike.try_emplace({look.parts, look.hidden}, code).first->second;
+    eraseId_[code] = Erasable(look, depth, backColorErase)
+                         ? firstErasedAlike.try_emplace(look.parts, code).first->second
+                         : -1;
   }
+}
+
+// A character's glyph: itself in UTF-8, else through the alternate character set where the
+// terminal has a line-drawing character for it, else as its nearest ASCII character.
+void Renderer::SetGlyph(std::uint8_t code) {
+  if (charset_.utf8) {
+    AppendUtf8(glyphs_[code], Cp437ToUnicode(code));
+    return;
+  }
+  NarrowLook look = NarrowLookOf(code);
+  for (char vt100 : look.alternate) {
+    if (char shown = AlternateChar(charset_, vt100)) {
+      glyphs_[code] = shown;
+      alternate_[code] = true;
+      return;
+    }
+  }
+  glyphs_[code] = look.ascii;
 }
 
 void Renderer::Invalidate() {
@@ -85,10 +142,9 @@ const std::string& Renderer::Glyph(std::uint8_t ch, std::uint8_t attr) const {
   return hidden_[attr] ? glyphs_[' '] : glyphs_[ch];
 }
 
-// The erase look of a cell that shows a blank an erase can leave; -1 for any other cell.
-int Renderer::BlankClass(const std::uint8_t* cell) const {
-  int as = erasedAs_[cell[1]];
-  return as >= 0 && (blankGlyph_[cell[0]] || hidden_[cell[1]]) ? as : -1;
+int Renderer::BlankEraseId(const std::uint8_t* cell) const {
+  int id = eraseId_[cell[1]];
+  return id >= 0 && (blankGlyph_[cell[0]] || hidden_[cell[1]]) ? id : -1;
 }
 
 void Renderer::Restore(const Pen& pen) {
@@ -97,9 +153,27 @@ void Renderer::Restore(const Pen& pen) {
   attr_ = pen.attr;
 }
 
+// Plans another way to the state out has reached since mark, from the pen at start, into
+// buffer, and keeps it in place of out's bytes when it is shorter; else the pen stays where
+// out's own bytes left it.
+template <class Plan>
+void Renderer::KeepShorter(const Pen& start, std::size_t mark, std::string& out,
+                           std::string& buffer, Plan plan) {
+  Pen drawn = Save();
+  Restore(start);
+  buffer.clear();
+  plan(buffer);
+  if (buffer.size() < out.size() - mark) {
+    out.resize(mark);
+    out += buffer;
+  } else {
+    Restore(drawn);
+  }
+}
+
 void Renderer::Render(Video video, const CursorState& cursor, std::string& out) {
   for (int row = 1; row <= ScreenRows; ++row) {
-    int at = Offset(row, 1);
+    int at = RowStart(row);
     changed_[row] = !valid_ || !std::equal(video.begin() + at, video.begin() + at + RowBytes,
                                            last_.begin() + at);
     hashes_[row] = changed_[row] ? RowHash(&video[at]) : lastHashes_[row];
@@ -111,6 +185,7 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
   std::copy(video.begin(), video.end(), last_.begin());
   lastHashes_ = hashes_;
   valid_ = true;
+  UseAlternate(false, out);  // between frames, and for whatever the terminal shows after
   PlaceCursor(cursor, video, out);
 }
 
@@ -120,12 +195,16 @@ void Renderer::Repaint(Video video, std::string& out) {
   row_ = column_ = 0;
   attr_ = -1;
   shape_ = -1;
+  if (!charset_.utf8) {
+    out += charset_.enableAlternate;
+    set_ = Set::Unknown;
+  }
   std::array<int, 256> blanks{};
-  for (int at = 0; at < VideoBytes; at += 2)
-    if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];
+  for (int at = 0; at < VideoBytes; at += CellBytes)
+    if (int id = BlankEraseId(&video[at]); id >= 0) ++blanks[id];
   auto most = std::max_element(blanks.begin(), blanks.end());
   if (*most == 0) {
-    out += "\x1b[0m\x1b[2J";
+    out.append(ResetLook).append(EraseWholeScreen);
     DrawRows(video, last_, true, out);
     return;
   }
@@ -139,8 +218,7 @@ void Renderer::Update(Video video, std::string& out) {
   int first = 0;  // the first cell that changed
   while (first < ScreenCells && !changed_[first / ScreenColumns + 1]) first += ScreenColumns;
   if (first == ScreenCells) return;
-  while (video[first * 2] == last_[first * 2] && video[first * 2 + 1] == last_[first * 2 + 1])
-    ++first;
+  while (std::memcmp(&video[first * CellBytes], &last_[first * CellBytes], CellBytes) == 0) ++first;
   Erase erase{};
   Shift shift{};
   bool erasing = ChooseErase(video, first, erase);
@@ -148,27 +226,18 @@ void Renderer::Update(Video video, std::string& out) {
   Pen start = Save();
   std::size_t mark = out.size();
   DrawRows(video, last_, false, out);
-  if (erasing)
-    Weigh(video, start, mark, out, [&](std::string& plan) { EraseScreen(erase, video, plan); });
-  if (shifting)
-    Weigh(video, start, mark, out, [&](std::string& plan) { ShiftRows(shift, video, plan); });
-}
-
-// Draws the frame again from start over what prepare leaves on the terminal (noted in erased_),
-// and keeps that in place of what out holds from mark when it is shorter.
-template <class Prepare>
-void Renderer::Weigh(Video video, const Pen& start, std::size_t mark, std::string& out,
-                     Prepare prepare) {
-  Pen drawn = Save();
-  Restore(start);
-  plan_.clear();
-  prepare(plan_);
-  DrawRows(video, erased_, false, plan_);
-  if (plan_.size() < out.size() - mark) {
-    out.resize(mark);
-    out += plan_;
-  } else {
-    Restore(drawn);
+  // Each alternative leaves the terminal showing erased_, and the frame is drawn over that.
+  if (erasing) {
+    KeepShorter(start, mark, out, plan_, [&](std::string& plan) {
+      EraseScreen(erase, video, plan);
+      DrawRows(video, erased_, false, plan);
+    });
+  }
+  if (shifting) {
+    KeepShorter(start, mark, out, plan_, [&](std::string& plan) {
+      ShiftRows(shift, video, plan);
+      DrawRows(video, erased_, false, plan);
+    });
   }
 }
 
@@ -186,20 +255,27 @@ bool Renderer::ChooseShift(Video video, Shift& shift) const {
       if (by == 0 || tried[by + ScreenRows] || now[row] != lastHashes_[from]) continue;
       tried[by + ScreenRows] = true;
       int last = std::min(ScreenRows, ScreenRows - by);
-      for (int top = 0, gain = 0, r = std::max(1, 1 - by); r <= last + 1; ++r) {
+      int top = 0, gain = 0;  // the band being followed, and the changed rows it holds
+      for (int r = std::max(1, 1 - by); r <= last + 1; ++r) {
         if (r <= last && now[r] == lastHashes_[r + by]) {
-          if (top == 0) top = r, gain = 0;
+          if (top == 0) {
+            top = r;
+            gain = 0;
+          }
           gain += changed_[r];
-        } else {
-          if (top != 0 && gain > best) best = gain, shift = {top, r - 1, by};
-          top = 0;
+          continue;
         }
+        if (top != 0 && gain > best) {
+          best = gain;
+          shift = {top, r - 1, by};
+        }
+        top = 0;
       }
     }
   }
   if (best < 2) return false;  // one row is cheaper to draw than to move, as a rule
   for (int row = shift.top; row <= shift.bottom; ++row) {  // the hashes found it: make sure
-    int at = Offset(row, 1), from = Offset(row + shift.by, 1);
+    int at = RowStart(row), from = RowStart(row + shift.by);
     if (!std::equal(video.begin() + at, video.begin() + at + RowBytes, last_.begin() + from))
       return false;
   }
@@ -210,7 +286,7 @@ bool Renderer::ChooseShift(Video video, Shift& shift) const {
     if (from == 0) {
       lost += BlankTail(row, video) - 1;
     } else if (from != row && changed_[row]) {
-      for (int at = Offset(row, 1); at < Offset(row, 1) + RowBytes; at += 2)
+      for (int at = RowStart(row); at < RowStart(row) + RowBytes; at += CellBytes)
         saved += video[at] != last_[at] || video[at + 1] != last_[at + 1];
     }
   }
@@ -234,26 +310,26 @@ int Renderer::ShownAfter(const Shift& shift, int row) {
 // are noted as unknown, so they are drawn whole; the cursor is unknown after.
 void Renderer::ShiftRows(const Shift& shift, Video video, std::string& out) {
   int lines = std::abs(shift.by);
-  auto edit = [&](int row, char final) {
+  auto edit = [&](int row, const std::string& sequence) {
     MoveTo(row, 1, video, out);
-    out += Move(lines, final);
+    out += sequence;
     row_ = column_ = 0;
   };
   if (shift.by > 0) {
-    edit(shift.top, 'M');
-    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, 'L');
+    edit(shift.top, DeleteLines(lines));
+    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, InsertLines(lines));
   } else {
-    edit(shift.top - lines, 'L');
-    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, 'M');
+    edit(shift.top - lines, InsertLines(lines));
+    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, DeleteLines(lines));
   }
   for (int row = 1; row <= ScreenRows; ++row) {
     int from = ShownAfter(shift, row);
-    int at = Offset(row, 1);
+    int at = RowStart(row);
     if (from != 0) {
-      std::memcpy(&erased_[at], &last_[Offset(from, 1)], RowBytes);
+      std::memcpy(&erased_[at], &last_[RowStart(from)], RowBytes);
       continue;
     }
-    for (int i = at; i < at + RowBytes; i += 2) {  // a row unknown is taken to differ from all
+    for (int i = at; i < at + RowBytes; i += CellBytes) {  // unknown: taken to differ from all
       erased_[i] = video[i] ^ 1;
       erased_[i + 1] = video[i + 1];
     }
@@ -273,18 +349,23 @@ bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
     if (!changed_[start / RowBytes + 1]) continue;
     for (int at = start; at < start + RowBytes; at += Step)
       if (video[at] != last_[at] || video[at + 1] != last_[at + 1])
-        if (int as = BlankClass(&video[at]); as >= 0) ++blanks[as];
+        if (int id = BlankEraseId(&video[at]); id >= 0) ++blanks[id];
   }
   auto most = std::max_element(blanks.begin(), blanks.end());
   if (*most * Sampled < ScreenEraseCells) return false;
-  int as = static_cast<int>(most - blanks.begin());
+  int id = static_cast<int>(most - blanks.begin());
   int before = 0, after = 0;  // the unchanged cells it wipes out, before and after first
-  for (int at = 0; at < VideoBytes; at += Step)
-    if (video[at] == last_[at] && video[at + 1] == last_[at + 1] && BlankClass(&video[at]) != as)
-      ++(at < first * 2 ? before : after);
+  for (int at = 0; at < VideoBytes; at += Step) {
+    if (video[at] != last_[at] || video[at + 1] != last_[at + 1] || BlankEraseId(&video[at]) == id)
+      continue;
+    if (at < first * CellBytes)
+      ++before;
+    else
+      ++after;
+  }
   constexpr int MoveBytes = 6;
   bool whole = before * Sampled < MoveBytes;
-  erase = {whole ? 0 : first, as};
+  erase = {whole ? 0 : first, id};
   return *most > after + (whole ? before : 0);
 }
 
@@ -295,10 +376,10 @@ void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
   if (erase.start > 0)
     MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, out);
   SetEraser(erase.attr, out);
-  out += erase.start > 0 ? "\x1b[J" : "\x1b[2J";
-  std::copy(last_.begin(), last_.begin() + erase.start * 2, erased_.begin());
-  for (int at = erase.start * 2; at < VideoBytes; at += 2) {
-    bool same = BlankClass(&video[at]) == erase.attr;
+  out += erase.start > 0 ? EraseScreenEnd : EraseWholeScreen;
+  std::copy(last_.begin(), last_.begin() + erase.start * CellBytes, erased_.begin());
+  for (int at = erase.start * CellBytes; at < VideoBytes; at += CellBytes) {
+    bool same = BlankEraseId(&video[at]) == erase.attr;
     erased_[at] = same ? video[at] : ' ';
     erased_[at + 1] = same ? video[at + 1] : static_cast<std::uint8_t>(erase.attr);
   }
@@ -308,15 +389,15 @@ void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
 // row's end of blanks of one look may be erased instead.
 void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string& out) {
   for (int row = 1; row <= ScreenRows; ++row) {
-    int start = Offset(row, 1);
+    int start = RowStart(row);
     if (!all &&
         std::equal(video.begin() + start, video.begin() + start + RowBytes, before.begin() + start))
       continue;
     int tail = BlankTail(row, video);
     for (int column = 1; column < tail; ++column) {
-      int at = Offset(row, column);
+      int at = CellOffset(column, row);
       if (!all) {
-        if (column + 4 <= tail && std::memcmp(&video[at], &before[at], 8) == 0) {
+        if (column + 4 <= tail && std::memcmp(&video[at], &before[at], 4 * CellBytes) == 0) {
           column += 3;  // four cells unchanged at once
           continue;
         }
@@ -332,10 +413,10 @@ void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string&
 // The first column of the row's end of blanks of one erase look; past the row when it ends
 // otherwise.
 int Renderer::BlankTail(int row, Video video) const {
-  int as = BlankClass(&video[Offset(row, ScreenColumns)]);
-  if (as < 0) return ScreenColumns + 1;
+  int id = BlankEraseId(&video[CellOffset(ScreenColumns, row)]);
+  if (id < 0) return ScreenColumns + 1;
   int column = ScreenColumns;
-  while (column > 1 && BlankClass(&video[Offset(row, column - 1)]) == as) --column;
+  while (column > 1 && BlankEraseId(&video[CellOffset(column - 1, row)]) == id) --column;
   return column;
 }
 
@@ -344,7 +425,7 @@ int Renderer::BlankTail(int row, Video video) const {
 void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, bool all,
                         std::string& out) {
   auto changed = [&](int column) {
-    int at = Offset(row, column);
+    int at = CellOffset(column, row);
     return all || video[at] != before[at] || video[at + 1] != before[at + 1];
   };
   int first = tail;
@@ -355,20 +436,12 @@ void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, boo
   for (int column = first; column <= ScreenColumns; ++column) {
     if (!changed(column)) continue;
     MoveTo(row, column, video, out);
-    Draw(video[Offset(row, column)], video[Offset(row, column) + 1], out);
+    int at = CellOffset(column, row);
+    Draw(video[at], video[at + 1], out);
   }
-  constexpr std::size_t EraseBytes = 3;
-  if (out.size() - mark <= EraseBytes) return;
-  Pen drawn = Save();
-  Restore(start);
-  tailPlan_.clear();
-  EraseLine(row, tail, first, video, tailPlan_);
-  if (tailPlan_.size() < out.size() - mark) {
-    out.resize(mark);
-    out += tailPlan_;
-  } else {
-    Restore(drawn);
-  }
+  if (out.size() - mark <= EraseLineEnd.size()) return;
+  KeepShorter(start, mark, out, tailPlan_,
+              [&](std::string& plan) { EraseLine(row, tail, first, video, plan); });
 }
 
 // Erases the row from a column between tail and first on: where the cursor is, or the cheaper
@@ -379,33 +452,37 @@ void Renderer::EraseLine(int row, int tail, int first, Video video, std::string&
     std::size_t mark = out.size();
     MoveTo(row, first, video, out);
     if (tail < first) {
-      Pen atFirst = Save();
       std::string toTail;
-      Restore(from);
-      MoveTo(row, tail, video, toTail);
-      if (toTail.size() < out.size() - mark) {
-        out.resize(mark);
-        out += toTail;
-      } else {
-        Restore(atFirst);
-      }
+      KeepShorter(from, mark, out, toTail,
+                  [&](std::string& move) { MoveTo(row, tail, video, move); });
     }
   }
-  SetEraser(erasedAs_[video[Offset(row, ScreenColumns) + 1]], out);
-  out += "\x1b[K";
+  SetEraser(eraseId_[video[CellOffset(ScreenColumns, row) + 1]], out);
+  out += EraseLineEnd;
 }
 
-// Sets a look whose erase leaves the blanks of erase look as, unless the one set does.
-void Renderer::SetEraser(int as, std::string& out) {
-  if (attr_ >= 0 && erasedAs_[attr_] == as) return;
-  out += palette_.Change(attr_, static_cast<std::uint8_t>(as));
-  attr_ = as;
+// Sets a look whose erase leaves the blanks of erase id, unless the one set does.
+void Renderer::SetEraser(int id, std::string& out) {
+  if (attr_ >= 0 && eraseId_[attr_] == id) return;
+  ChangeLook(id, out);
 }
+
+void Renderer::ChangeLook(int attr, std::string& out) {
+  out += palette_.Change(attr_, static_cast<std::uint8_t>(attr));
+  attr_ = attr;
+  if (set_ == Set::Alternate) set_ = Set::Unknown;
+}
+
+void Renderer::UseAlternate(bool on, std::string& out) {
+  Set wanted = on ? Set::Alternate : Set::Normal;
+  if (set_ == wanted) return;
+  out += on ? charset_.enterAlternate : charset_.exitAlternate;
+  set_ = wanted;
+}
+
 void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
-  if (attr != attr_) {
-    out += palette_.Change(attr_, attr);
-    attr_ = attr;
-  }
+  if (attr != attr_) ChangeLook(attr, out);
+  if (alternate_[ch] || set_ != Set::Normal) UseAlternate(Alternate(ch, attr), out);
   out += Glyph(ch, attr);
   ++column_;
 }
@@ -414,21 +491,21 @@ void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
 // the unchanged cells in between again when they cost less and need no colour change.
 void Renderer::MoveTo(int row, int column, Video video, std::string& out) {
   if (row_ == row && column_ == column) return;
-  std::string best = Absolute(row, column);
+  std::string best = CursorTo(row, column);
   auto consider = [&best](std::string move) {
     if (move.size() < best.size()) best = std::move(move);
   };
   bool known = row_ > 0 && column_ > 0;
   bool wrapping = column_ > ScreenColumns;  // only absolute moves and CR are safe here
   if (known && row_ == row) {
-    consider(Move(column, 'G'));
-    if (!wrapping && column > column_) consider(Move(column - column_, 'C'));
-    if (!wrapping && column < column_) consider(Move(column_ - column, 'D'));
-    if (column == 1) consider("\r");
+    consider(CursorToColumn(column));
+    if (!wrapping && column > column_) consider(CursorForward(column - column_));
+    if (!wrapping && column < column_) consider(CursorBack(column_ - column));
+    if (column == 1) consider(std::string(CarriageReturn));
   } else if (known && column == 1 && row > row_ && row - row_ <= 2) {
-    consider(std::string("\r").append(row - row_, '\n'));
+    consider(std::string(CarriageReturn).append(row - row_, LineFeed));
   } else if (known && !wrapping && column_ == column) {
-    consider(row > row_ ? Move(row - row_, 'B') : Move(row_ - row, 'A'));
+    consider(row > row_ ? CursorDown(row - row_) : CursorUp(row_ - row));
   }
   if (known && !wrapping && row_ == row && column > column_ &&
       Rewrite(row, column, video, best.size(), out))
@@ -442,13 +519,16 @@ void Renderer::MoveTo(int row, int column, Video video, std::string& out) {
 bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, std::string& out) {
   std::size_t cost = 0;
   for (int c = column_; c < column; ++c) {
-    int at = Offset(row, c);
-    if (attr_ < 0 || looksAs_[video[at + 1]] != looksAs_[attr_]) return false;
+    int at = CellOffset(c, row);
+    if (attr_ < 0 || lookId_[video[at + 1]] != lookId_[attr_]) return false;
+    if (!InSetInUse(video[at], video[at + 1])) return false;
     cost += Glyph(video[at], video[at + 1]).size();
     if (cost > budget) return false;
   }
-  for (int c = column_; c < column; ++c)
-    out += Glyph(video[Offset(row, c)], video[Offset(row, c) + 1]);
+  for (int c = column_; c < column; ++c) {
+    int at = CellOffset(c, row);
+    out += Glyph(video[at], video[at + 1]);
+  }
   column_ = column;
   return true;
 }
@@ -462,10 +542,9 @@ void Renderer::PlaceCursor(const CursorState& cursor, Video video, std::string& 
   if (shape == shape_) return;
   shape_ = shape;
   if (shape == CursorState::Hidden) {
-    out += "\x1b[?25l";
+    out += HideCursor;
   } else {
-    // Steady underline for the normal cursor, steady block for the big one.
-    out += shape == CursorState::Big ? "\x1b[2 q\x1b[?25h" : "\x1b[4 q\x1b[?25h";
+    out.append(shape == CursorState::Big ? BlockCursor : UnderlineCursor).append(ShowCursor);
   }
 }
 

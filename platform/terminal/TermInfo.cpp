@@ -3,15 +3,14 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string_view>
 
-#include "BiosKeys.h"
+#include "../BiosKeys.h"
 
 namespace Platform::TerminalSetup {
-
-using TerminalInput::Extended;
-using TerminalInput::Modifiers;
-using TerminalInput::NamedKey;
 
 namespace {
 
@@ -51,21 +50,43 @@ constexpr KeyCap KeyCaps[] = {
     {"kEND", NamedKey::End, {.shift = true}},
 };
 
+// A string capability of the terminal; empty where it has none.
+std::string StringCap(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
 }  // namespace
 
 TermInfo ReadTermInfo(int fd) {
   TermInfo info;
+  info.charset.utf8 =
+      Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return info;
   info.colors = tigetnum("colors");
   info.backColorErase = tigetflag("bce") > 0;
-  for (const KeyCap& cap : KeyCaps) {
-    const char* value = tigetstr(cap.name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
-    info.keys.emplace_back(value, Extended(cap.key, cap.mods));
-  }
+  for (const KeyCap& cap : KeyCaps)
+    if (std::string value = StringCap(cap.name); !value.empty())
+      info.keys.emplace_back(value, Extended(cap.key, cap.mods));
+  info.charset.acsc = StringCap("acsc");
+  info.charset.enterAlternate = StringCap("smacs");
+  info.charset.exitAlternate = StringCap("rmacs");
+  info.charset.enableAlternate = StringCap("enacs");
   del_curterm(cur_term);
   return info;
+}
+
+bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang) {
+  for (const char* name : {lcAll, lcCtype, lang}) {
+    if (name == nullptr || *name == '\0') continue;
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+  }
+  return false;
 }
 
 TerminalOutput::ColorDepth ChooseDepth(const char* noColor, const char* colorTerm,

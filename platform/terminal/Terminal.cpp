@@ -1,20 +1,24 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/terminal/Terminal.h>
 
+#include "../DisplayChoice.h"
 #include "KeyDecoder.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"
 #include "TtySession.h"
+#include "WriteAll.h"
 
 namespace Platform {
 
@@ -25,17 +29,18 @@ int NoTerminal(const char* why) {
   return 2;
 }
 
-// The program's last console lines, on the user's own screen once the terminal is back.
+// The program's last console lines, on the user's own screen once the terminal is back. An
+// output whose reader has gone (vrkdemo | true) takes nothing, and the program's own status
+// stands: the write fails instead of raising SIGPIPE.
 void WriteExitLines() {
   std::string text;
   for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    ssize_t n = write(STDOUT_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  Terminal::WriteAll(STDOUT_FILENO, text);
+  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace
@@ -43,9 +48,10 @@ void WriteExitLines() {
 // The terminal is the controlling one, /dev/tty, whatever stdin and stdout are: the program's
 // output may be redirected, and its exit lines go to stdout after the terminal is restored.
 int RunOnTerminal(const std::function<void()>& program) {
+  if (std::optional<int> code = RunOnChosenDisplay(program)) return *code;
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return NoTerminal(std::strerror(errno));
-  TerminalSetup::TtySession tty(fd);
+  Terminal::TtySession tty(fd);
   if (!tty.Valid()) return NoTerminal("/dev/tty is not a terminal");
 
   TerminalSetup::TermInfo info = TerminalSetup::ReadTermInfo(fd);
@@ -60,7 +66,8 @@ int RunOnTerminal(const std::function<void()>& program) {
     config.videoMode = 7;
   }
   tty.Enter();
-  TerminalSetup::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder));
+  Terminal::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder),
+                                    info.charset);
   PowerOn(config, backend);
   int code = 0;
   try {

@@ -11,9 +11,13 @@
 
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
-namespace Platform::TerminalSetup {
+#include "JobControl.h"
+#include "WriteAll.h"
+
+namespace Platform::Terminal {
 
 namespace {
 
@@ -31,8 +35,9 @@ void SleepMs(int ms) {
 }  // namespace
 
 TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth,
-                                 bool backColorErase, TerminalInput::KeyDecoder decoder)
-    : tty_(tty), renderer_(depth, backColorErase), decoder_(std::move(decoder)) {
+                                 bool backColorErase, TerminalInput::KeyDecoder decoder,
+                                 const TerminalOutput::Charset& charset)
+    : tty_(tty), renderer_(depth, backColorErase, charset), decoder_(std::move(decoder)) {
   CheckSize();
 }
 
@@ -46,17 +51,18 @@ void TerminalBackend::Draw() {
   if (tooSmall_) return;
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
-  if (!frame_.empty()) quietPolls_ = 0;
+  if (frame_.empty()) return;
+  pacer_.Stir();
   Send(frame_);
 }
 
-// A program that keeps polling while nothing arrives and nothing changes on screen is idle:
-// each poll waits longer, up to IdlePollMs, so that it costs next to nothing. Input, a
-// delay or a changed frame make the polls short again.
+// A test after real work only looks; tests back to back wait as the pacer says.
 void TerminalBackend::AwaitInput() {
   Service();
-  int timeout = std::min(PollMs << std::min(quietPolls_, 3), IdlePollMs);
-  quietPolls_ = Pump(timeout) ? 0 : quietPolls_ + 1;
+  int wait = pacer_.Begin(PollPacer::Clock::now());
+  if (wait > 0) ++waits_;
+  bool found = Pump(wait);
+  pacer_.End(PollPacer::Clock::now(), found);
 }
 
 // A terminal has no retrace to wait for: each step of an animation is drawn and shown for a
@@ -66,14 +72,15 @@ void TerminalBackend::Retrace() {
   Delay(RetraceMs);
 }
 
+// Input, a resize or a resume ends the wait early: keys go to the buffer, the screen is drawn
+// again at once, and the wait goes on.
 void TerminalBackend::Delay(int ms) {
-  quietPolls_ = 0;
   long long end = NowMs() + std::max(ms, 0);
   for (long long left = ms; left > 0; left = end - NowMs()) {
-    // Short steps, so a resize or a resume meanwhile is drawn at once.
-    Pump(static_cast<int>(std::min(left, 50LL)));
+    Pump(static_cast<int>(left));
     Service();
   }
+  pacer_.Stir();
 }
 
 void TerminalBackend::Tone(int) {
@@ -117,22 +124,32 @@ bool TerminalBackend::Pump(int timeoutMs) {
     SleepMs(timeoutMs);
     return false;
   }
-  pollfd p{tty_.Fd(), POLLIN, 0};
-  if (poll(&p, 1, timeoutMs) > 0) {
-    char buffer[4096];
-    ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
-    if (n > 0) {
-      decoder_.Feed({buffer, static_cast<std::size_t>(n)}, NowMs(), events_);
-    } else if ((p.revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
-      // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
-      hungUp_ = true;
-      raise(SIGHUP);
-    }
+  // The signal handlers' wake-up ends the wait too, so that a resize or a resume noted just
+  // before it is acted on at once.
+  pollfd p[2] = {{tty_.Fd(), POLLIN, 0}, {tty_.WakeFd(), POLLIN, 0}};
+  if (poll(p, 2, timeoutMs) > 0) {
+    if (p[1].revents != 0) tty_.DrainWake();
+    if (p[0].revents != 0) Read(p[0].revents);
   }
   decoder_.Expire(NowMs(), events_);
   bool delivered = !events_.empty();
   Deliver();
   return delivered;
+}
+
+void TerminalBackend::Read(short revents) {
+  char buffer[4096];
+  ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.Feed({buffer, static_cast<std::size_t>(n)}, NowMs(), events_);
+  } else if (n < 0 && errno == EIO && InBackground(tty_.Fd())) {
+    // Refused to a job in the background (where SIGTTIN does not stop it): not a hang-up.
+    tty_.Lost();
+  } else if ((revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
+    // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
+    hungUp_ = true;
+    raise(SIGHUP);
+  }
 }
 
 void TerminalBackend::Deliver() {
@@ -143,26 +160,27 @@ void TerminalBackend::Deliver() {
         PushKey(e.key);
         break;
       case InputEvent::MouseCell:
-        MouseReportCell(e.a, e.b);
+        MouseReportCell(e.column, e.row);
         break;
       case InputEvent::MouseButtons:
-        MouseButtons(e.a != 0, e.b != 0);
+        MouseButtons(e.left, e.right);
         break;
       case InputEvent::MouseWheel:
-        MouseMoveBy(0, e.a * WheelRows * 8);
+        MouseMoveBy(0, e.notches * WheelRows * PixelsPerCell);
         break;
     }
   }
   events_.clear();
 }
 
+// Nothing goes to a terminal that another job holds (continued in the background meanwhile):
+// the screen is drawn whole once the terminal is taken again.
 void TerminalBackend::Send(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(tty_.Fd(), bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  if (InBackground(tty_.Fd())) {
+    tty_.Lost();
+    return;
   }
+  WriteAll(tty_.Fd(), bytes);
 }
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -6,24 +6,22 @@
 
 #include <vrk/platform/Machine.h>
 
+#include "../PollPacer.h"
 #include "KeyDecoder.h"
 #include "Renderer.h"
 #include "TtySession.h"
 
-namespace Platform::TerminalSetup {
+namespace Platform::Terminal {
 
 class TerminalBackend : public Backend {
  public:
-  // How long the key-pressed test waits on the terminal when no input is pending.
-  static constexpr int PollMs = 8;
-  static constexpr int IdlePollMs = 50;
-  static constexpr int RetraceMs = 5;  // one animation step as a person sees it  // the longest
-                                       // wait once a program has been idle
+  // How long one step of an animation is shown, as a person sees it.
+  static constexpr int RetraceMs = 5;
   // Rows the pointer moves for one notch of the mouse wheel.
   static constexpr int WheelRows = 3;
 
   TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth depth, bool backColorErase,
-                  TerminalInput::KeyDecoder decoder);
+                  TerminalInput::KeyDecoder decoder, const TerminalOutput::Charset& charset = {});
 
   void Present() override;
   void AwaitInput() override;
@@ -32,11 +30,15 @@ class TerminalBackend : public Backend {
   void Tone(int hz) override;
   void NoTone() override {}
 
+  // Key-pressed tests that waited for input rather than answering at once.
+  int Waits() const { return waits_; }
+
  private:
   void Service();
   void Draw();
   void CheckSize();
   bool Pump(int timeoutMs);  // true when it delivered input
+  void Read(short revents);
   void Deliver();
   void Send(std::string_view bytes);
 
@@ -44,10 +46,11 @@ class TerminalBackend : public Backend {
   TerminalOutput::Renderer renderer_;
   TerminalInput::KeyDecoder decoder_;
   std::vector<TerminalInput::InputEvent> events_;
-  int quietPolls_ = 0;  // polls in a row that found no input and drew nothing
+  PollPacer pacer_;
+  int waits_ = 0;
   std::string frame_;
   bool tooSmall_ = false;
   bool hungUp_ = false;
 };
 
-}  // namespace Platform::TerminalSetup
+}  // namespace Platform::Terminal

@@ -1,6 +1,5 @@
 // Main-menu pick 6: the directory dialog below its explanation, the file reported on row 25,
 // and the menu and the current directory given back.
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,14 +12,18 @@
 
 #include "../dir/DirFixture.h"
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
+#include "Unprivileged.h"
 
 namespace {
 
 using DemoTest::ExpectCell;
 using DemoTest::ExpectText;
 using FastVRK::Attr;
+using VrkTest::ExpectPicture;
 using VrkTest::Outcome;
+namespace Glyph = VrkTest::Glyph;
 
 const std::string Trailer = "   Press any key to return to the menu";
 constexpr Platform::KeyStroke Right{0, 77}, Enter{13, 28}, Esc{27, 1}, AnyKey{'x', 45};
@@ -53,12 +56,7 @@ class DirectoryPageTest : public DemoTest::PageTest, public ::testing::WithParam
     io.Key(' ').Scan(64);
     for (Platform::KeyStroke key : keys) io.Stroke(key);
     io.onInputWait = [this] { waits.push_back(VrkTest::TakeSnapshot()); };
-    return VrkTest::Run([&] {
-      Demo::TitlePage();
-      MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
-      menu = VrkTest::TakeSnapshot();
-      Demo::RunPick(Demo::Pick);
-    });
+    return PageTest::RunFromMenu(menu);
   }
   // The screen the page showed while it waited for the key that ends it.
   void ShowLastPageScreen() {
@@ -78,8 +76,12 @@ TEST_P(DirectoryPageTest, AFileChosenInASubdirectoryIsReportedAndEverythingGiven
   ShowLastPageScreen();
   EXPECT_EQ(VrkTest::RowText(25), "You selected file B.TXT" + Trailer + std::string(19, ' '));
   // The explanation box over rows 1 to 10.
-  ExpectCell(1, 1, 201, Attr(c.accent, c.back));
-  ExpectCell(80, 10, 188, Attr(c.accent, c.back));
+  ExpectPicture(
+      1, 1, {"╔══════════════════════════════════════════════════════════════════════════════╗"},
+      Attr(c.accent, c.back));
+  ExpectPicture(
+      1, 10, {"╚══════════════════════════════════════════════════════════════════════════════╝"},
+      Attr(c.accent, c.back));
   ExpectText(33, 2, "The DirVRK Unit", Attr(c.accent, c.back));
   for (int row : {3, 4, 5, 6, 8, 9}) {
     EXPECT_EQ(Platform::CellChar(5, row), ' ') << row;
@@ -91,10 +93,10 @@ TEST_P(DirectoryPageTest, AFileChosenInASubdirectoryIsReportedAndEverythingGiven
              Attr(c.body, c.back));
   // The dialog, five columns wide and moved to column 7, below it.
   const int box = Attr(DirVRK::DirBoxFore, DirVRK::DirBack);
-  ExpectCell(7, 13, 218, box);
-  ExpectCell(74, 13, 191, box);
-  ExpectCell(7, 23, 192, box);
-  ExpectCell(74, 23, 217, box);
+  ExpectCell(7, 13, Glyph::SingleTopLeft, box);
+  ExpectCell(74, 13, Glyph::SingleTopRight, box);
+  ExpectCell(7, 23, Glyph::SingleBottomLeft, box);
+  ExpectCell(74, 23, Glyph::SingleBottomRight, box);
   ExpectText(8, 13, " Directory " + top + "\\SUB\\*.* ", box);
   ExpectCell(6, 13, ' ', 7);
   ExpectCell(75, 23, ' ', 7);
@@ -120,12 +122,17 @@ TEST_P(DirectoryPageTest, ShortMemoryGivesAnEmptyName) {
 }
 
 TEST_P(DirectoryPageTest, EnterOnAnEmptyListIsReportedAsAnEscape) {
-  if (geteuid() == 0) GTEST_SKIP() << "an unreadable directory reads for root";
+  tree.SetMode("", 0755);
   tree.SetMode("SUB", 0311);  // may be entered, not listed
   DirTest::EnterDos(tree.Host("SUB"));
-  ASSERT_EQ(RunFromMenu({Enter, AnyKey}), Outcome{Outcome::Returned});
-  ShowLastPageScreen();
-  EXPECT_EQ(VrkTest::RowText(25, 1, 49), "You escaped" + Trailer);
+  // Root may list any directory: the page then runs as nobody, in a child process.
+  const auto facts = VrkTest::WithoutPrivileges(tree.Host(), [&] {
+    const bool returned = RunFromMenu({Enter, AnyKey}) == Outcome{Outcome::Returned};
+    ShowLastPageScreen();
+    return std::vector<int>{returned, VrkTest::RowText(25, 1, 49) == "You escaped" + Trailer};
+  });
+  ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
+  EXPECT_EQ(*facts, (std::vector<int>{1, 1})) << "returned, reported as an escape";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DirectoryPageTest, ::testing::Values(false, true),

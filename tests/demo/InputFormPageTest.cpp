@@ -10,12 +10,16 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
 
 namespace {
 
 using DemoTest::ExpectCell;
 using DemoTest::ExpectText;
+using VrkTest::Cp437;
+using VrkTest::ExpectPicture;
+namespace Glyph = VrkTest::Glyph;
 using VrkTest::Outcome;
 
 constexpr std::uint8_t F1 = 59, End = 79, Tab = 9;
@@ -40,11 +44,13 @@ TEST_F(InputFormPageTest, TheFormOpensInField1WithField6Showing0001) {
   EXPECT_EQ(RunPage().kind, Outcome::InputExhausted);
   ExpectText(33, 2, "The IOVRK Unit", 14);
   EXPECT_EQ(Platform::CellAttr(3, 4), 10) << "explanation text";
-  ExpectCell(1, 1, 214, 14);  // single horizontal, double vertical
-  ExpectCell(3, 15, 195, 15);
-  ExpectCell(78, 15, 180, 15);
-  for (int x : {20, 22, 57, 59}) ExpectCell(x, 14, 4, 12);
-  for (int x : {21, 58}) ExpectCell(x, 14, 4, 14);
+  ExpectPicture(
+      1, 1, {"╓──────────────────────────────────────────────────────────────────────────────╖"},
+      14);
+  ExpectPicture(
+      3, 15, {"├──────────────────────────────────────────────────────────────────────────┤"}, 15);
+  for (int x : {20, 22, 57, 59}) ExpectCell(x, 14, Glyph::Diamond, 12);
+  for (int x : {21, 58}) ExpectCell(x, 14, Glyph::Diamond, 14);
   ExpectText(26, 14, "Didezavuzo Inventory Control", 7);
   ExpectText(66, 16, "F1 for HELP", 15);
   ExpectText(45, 17, "(____-___)/ __", 0x1F);
@@ -77,7 +83,8 @@ TEST_F(InputFormPageTest, TheFieldsTakeOnlyWhatTheirFormatsAllow) {
 TEST_F(InputFormPageTest, Field3HasNoMessage) {
   Tabs(2);
   EXPECT_EQ(RunPage().kind, Outcome::InputExhausted);
-  EXPECT_EQ(VrkTest::RowText(25, 3, 76), "\xC0" + std::string(74, '\xC4') + "\xD9");
+  EXPECT_EQ(VrkTest::RowText(25, 3, 76),
+            Cp437("└──────────────────────────────────────────────────────────────────────────┘"));
 }
 
 TEST_F(InputFormPageTest, F1ShowsTheHelpAndAnyKeyPutsTheFormBack) {
@@ -93,18 +100,18 @@ TEST_F(InputFormPageTest, F1ShowsTheHelpAndAnyKeyPutsTheFormBack) {
 
   auto text = [&help](int x, int y, int count) {
     std::string t;
-    for (int i = 0; i < count; ++i) t += char(help.cells[(y - 1) * 160 + (x - 1 + i) * 2]);
+    for (int i = 0; i < count; ++i) t += char(help.Char(x + i, y));
     return t;
   };
-  auto attr = [&help](int x, int y) { return int(help.cells[(y - 1) * 160 + (x - 1) * 2 + 1]); };
-  EXPECT_EQ(text(40, 1, 1), "\xC9");
+  auto attr = [&help](int x, int y) { return int(help.Attr(x, y)); };
+  EXPECT_EQ(help.Char(40, 1), Glyph::DoubleTopLeft);
   EXPECT_EQ(attr(40, 1), 0x1B);
   EXPECT_EQ(text(53, 2, 15), "IO Editing Keys");
   EXPECT_EQ(attr(53, 2), 0x1B);
   for (const auto& [row, line] :
-       std::vector<std::pair<int, std::string>>{{7, "Move Up      \x18"},
-                                                {9, "Move Right   Ctrl -\x10, Tab or Enter"},
-                                                {10, "Move Left    Ctrl \x11- or ShiftTab"},
+       std::vector<std::pair<int, std::string>>{{7, Cp437("Move Up      ↑")},
+                                                {9, Cp437("Move Right   Ctrl -►, Tab or Enter")},
+                                                {10, Cp437("Move Left    Ctrl ◄- or ShiftTab")},
                                                 {19, "Abort        [Esc]"},
                                                 {21, "Note the abort key can be disabled,"},
                                                 {22, "as it is in this example. Just press"},
@@ -142,17 +149,10 @@ TEST_F(InputFormPageTest, TheMenuComesBackExactlyAsItWasInEitherPalette) {
       PowerOn();
     io.Key(' ').Scan(63);  // leave the title page, then F5
     io.Text("123").Key(Tab).Scan(F1).Key('x').Text("Bolt").Scan(End);
-    VrkTest::Snapshot menu, afterPage;
-    const Outcome outcome = VrkTest::Run([&] {
-      Demo::TitlePage();
-      MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
-      menu = VrkTest::TakeSnapshot();
-      Demo::RunPick(Demo::Pick);
-      afterPage = VrkTest::TakeSnapshot();
-    });
-    ASSERT_EQ(outcome, Outcome{Outcome::Returned});
+    VrkTest::Snapshot menu;
+    ASSERT_EQ(RunFromMenu(menu), Outcome{Outcome::Returned});
     EXPECT_EQ(Demo::Pick, 5);
-    EXPECT_EQ(VrkTest::Difference(afterPage, menu), "");
+    EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), menu), "");
     EXPECT_EQ(Platform::TextAttr() & 0x0F, 14);
     EXPECT_EQ(WinVRK::WindowCount, 0);
   }

@@ -14,16 +14,19 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "MenuPage.h"
 #include "PageFixture.h"
 
 namespace {
 
 using namespace KeyVRK;
+using VrkTest::Cp437;
+using VrkTest::ExpectPicture;
 using VrkTest::RowText;
+using VrkTest::ShowScreen;
 using VrkTest::Snapshot;
-
-constexpr int TopEdge = 223;
+namespace Glyph = VrkTest::Glyph;
 
 class MenuPageTest : public DemoTest::PageTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -45,13 +48,10 @@ class MenuPageTest : public DemoTest::PageTest, public ::testing::WithParamInter
   // The explanation, the three menus (each chosen with Enter) and the closing window.
   void UpToThePullDownMenu() { io.Key(' ').Key(EnterKey).Key(EnterKey).Key(EnterKey).Key(' '); }
   VrkTest::Outcome RunPage() { return VrkTest::Run(Demo::MenuPage); }
-  void Show(const Snapshot& s) {
-    std::copy(s.cells.begin(), s.cells.end(), Platform::VideoMemory().begin());
-  }
   // The screen at the wait whose note row starts with the given text.
   const Snapshot* WaitWithNote(const std::string& note) {
     for (const Snapshot& s : waits) {
-      Show(s);
+      ShowScreen(s);
       if (RowText(23, 9, static_cast<int>(note.size())) == note) return &s;
     }
     return nullptr;
@@ -62,16 +62,17 @@ TEST_P(MenuPageTest, ExplanationPage) {
   io.Key(' ');
   ASSERT_EQ(RunPage().kind, VrkTest::Outcome::InputExhausted);
   ASSERT_GE(waits.size(), 1u);
-  Show(waits[0]);
+  ShowScreen(waits[0]);
   const int accent = Mono() ? 0x07 : 0x0C;
-  DemoTest::ExpectCell(1, 1, 218, accent);
-  DemoTest::ExpectCell(80, 25, 217, accent);
+  ExpectPicture(
+      1, 1, {"┌──────────────────────────────────────────────────────────────────────────────┐"},
+      accent);
   DemoTest::ExpectText(32, 3, "The MenuVRK Unit", accent);
   for (int row : {5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21}) {
     SCOPED_TRACE(row);
     EXPECT_NE(RowText(row, 3, 1), " ") << "a line starts at column 3";
     EXPECT_EQ(RowText(row, 2, 1), " ");
-    EXPECT_EQ(RowText(row, 80, 1), "\xB3") << "at most 77 characters";
+    EXPECT_EQ(Platform::CellChar(80, row), Glyph::SingleVertical) << "at most 77 characters";
     EXPECT_EQ(Platform::CellAttr(3, row), 0x0F);
   }
   for (int row : {4, 9, 13, 18, 22}) EXPECT_EQ(RowText(row, 2, 78), std::string(78, ' ')) << row;
@@ -79,7 +80,9 @@ TEST_P(MenuPageTest, ExplanationPage) {
       3, 23, "To illustrate how easy it is to modify and change menus, lets display the ", accent);
   DemoTest::ExpectText(
       3, 24, "main menu a few different ways by simply changing the menu record.        ", accent);
-  DemoTest::ExpectText(60, 25, " press any key .... ", accent);
+  ExpectPicture(
+      1, 25, {"└────────────────────────────────────────────────────────── press any key .... ┘"},
+      accent);
 }
 
 TEST_P(MenuPageTest, ThreeVariationsOfTheMainMenu) {
@@ -103,16 +106,17 @@ TEST_P(MenuPageTest, ThreeVariationsOfTheMainMenu) {
     EXPECT_EQ(RowText(23, 9, 69), (v.note1 + std::string(69, ' ')).substr(0, 69));
     EXPECT_EQ(RowText(24, 9, 69), (v.note2 + std::string(69, ' ')).substr(0, 69));
     EXPECT_EQ(Platform::CellAttr(9, 24), 0x0F);
-    EXPECT_EQ(RowText(v.y, v.x1, v.x2 - v.x1 + 1), std::string(v.x2 - v.x1 + 1, '\xDF'));
+    EXPECT_EQ(RowText(v.y, v.x1, v.x2 - v.x1 + 1),
+              std::string(v.x2 - v.x1 + 1, char(Glyph::UpperHalfBlock)));
     if (v.x1 > 1) {
-      EXPECT_NE(Platform::CellChar(v.x1 - 1, v.y), TopEdge);
+      EXPECT_NE(Platform::CellChar(v.x1 - 1, v.y), Glyph::UpperHalfBlock);
     }
     if (v.x2 < 80) {
-      EXPECT_NE(Platform::CellChar(v.x2 + 1, v.y), TopEdge);
+      EXPECT_NE(Platform::CellChar(v.x2 + 1, v.y), Glyph::UpperHalfBlock);
     }
   }
   // The notes' frame; the third menu in its own colours on colour only.
-  EXPECT_EQ(Platform::CellChar(1, 22), 218);
+  EXPECT_EQ(Platform::CellChar(1, 22), Glyph::SingleTopLeft);
   EXPECT_EQ(Platform::CellAttr(15, 5), Mono() ? 0x7F : 0x4F);
   EXPECT_EQ(RowText(10, 22, 2), "1 ") << "number prefixes";
 }
@@ -132,32 +136,39 @@ TEST_P(MenuPageTest, ClosingWindowAndTheMenuRecordPutBack) {
   EXPECT_EQ(m.BoxFore, Mono() ? 15 : 11);
 
   ASSERT_GE(waits.size(), 5u);
-  Show(waits[4]);
+  ShowScreen(waits[4]);
   const int window = Mono() ? 0x7F : 0x4F;
-  DemoTest::ExpectCell(5, 10, 201, window);
-  DemoTest::ExpectCell(70, 17, 188, window);
-  DemoTest::ExpectText(15, 12, "All these modifications were effected by making", window);
-  DemoTest::ExpectText(15, 13, "simple changes to the menu record.             ", window);
-  DemoTest::ExpectText(15, 15, "Now lets check out the pull menu option.       ", window);
-  DemoTest::ExpectText(50, 17, " press any key .... ", window);
+  ExpectPicture(5, 10,
+                {
+                    "╔════════════════════════════════════════════════════════════════╗",
+                    "║                                                                ║",
+                    "║         All these modifications were effected by making        ║",
+                    "║         simple changes to the menu record.                     ║",
+                    "║                                                                ║",
+                    "║         Now lets check out the pull menu option.               ║",
+                    "║                                                                ║",
+                    "╚════════════════════════════════════════════ press any key .... ╝",
+                },
+                window);
 }
 
 TEST_P(MenuPageTest, PullDownMenuOverTheFaces) {
   UpToThePullDownMenu();
   ASSERT_EQ(RunPage().kind, VrkTest::Outcome::InputExhausted);
   ASSERT_EQ(waits.size(), 6u);
-  Show(waits[5]);
-  EXPECT_EQ(RowText(1), std::string(80, '\x01'));
+  ShowScreen(waits[5]);
+  EXPECT_EQ(RowText(1), std::string(80, char(Glyph::Face)));
   EXPECT_EQ(Platform::CellAttr(1, 1), 0x0F);
   EXPECT_EQ(RowText(7, 18, 44), " Use the cursor keys... recognize the menu? ");
-  EXPECT_EQ(RowText(23), std::string(80, '\x01'));
+  EXPECT_EQ(RowText(23), std::string(80, char(Glyph::Face)));
   EXPECT_EQ(RowText(24), std::string(80, ' '));
   // The bar without lines on row 2 with File pulled down and "Load" highlighted.
   const std::string gap(5, ' ');
   EXPECT_EQ(RowText(2, 1, 65), std::string(6, ' ') + "File" + gap + "Edit " + gap + "Run " + gap +
-                                   "Compile     " + gap + "Options" + std::string(6, ' ') + "\x01");
-  EXPECT_EQ(RowText(4, 3, 14), "\x10Load        \x11");
-  EXPECT_EQ(RowText(12, 2, 17), std::string(16, ' ') + "\x01");
+                                   "Compile     " + gap + "Options" + std::string(6, ' ') +
+                                   Cp437("☺"));
+  EXPECT_EQ(RowText(4, 3, 14), Cp437("►Load        ◄"));
+  EXPECT_EQ(RowText(12, 2, 17), std::string(16, ' ') + Cp437("☺"));
   EXPECT_TRUE(WinVRK::ScreenSaved(1)) << "the page's own slot";
   EXPECT_TRUE(WinVRK::ScreenSaved(3)) << "the pull-down menu's slot";
 }
@@ -180,15 +191,10 @@ TEST_P(MenuPageTest, TheChoiceIsReportedUnderTheMenu) {
     SetUp();
     waits.clear();
     UpToThePullDownMenu();
-    for (unsigned char k : c.keys) {
-      if (k >= 134)
-        io.Scan(static_cast<std::uint8_t>(k - 128));
-      else
-        io.Key(k);
-    }
+    for (unsigned char k : c.keys) VrkTest::PressCode(io, k);
     ASSERT_EQ(RunPage().kind, VrkTest::Outcome::InputExhausted);
     const Snapshot& last = waits.back();
-    Show(last);
+    ShowScreen(last);
     EXPECT_EQ(RowText(20, 1, static_cast<int>(c.line.size())), c.line);
     EXPECT_EQ(RowText(21, 1, 61), "The menu can also be displayed with single or double borders!");
     EXPECT_EQ(RowText(23, 1, 43), "Press any key to return to main menu.......");

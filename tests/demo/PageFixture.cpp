@@ -32,15 +32,13 @@ VrkTest::Snapshot PageTest::DrawBusyScreen() {
   return VrkTest::TakeSnapshot();
 }
 
-void ExpectText(int x, int y, const std::string& text, int attr) {
-  EXPECT_EQ(VrkTest::RowText(y, x, int(text.size())), text) << "row " << y << ", column " << x;
-  for (int i = 0; i < int(text.size()); ++i)
-    EXPECT_EQ(Platform::CellAttr(x + i, y), attr) << "cell (" << x + i << ", " << y << ")";
-}
-
-void ExpectCell(int x, int y, int ch, int attr) {
-  EXPECT_EQ(Platform::CellChar(x, y), ch) << "character of cell (" << x << ", " << y << ")";
-  EXPECT_EQ(Platform::CellAttr(x, y), attr) << "attribute of cell (" << x << ", " << y << ")";
+VrkTest::Outcome PageTest::RunFromMenu(VrkTest::Snapshot& menu) {
+  return VrkTest::Run([&] {
+    Demo::TitlePage();
+    MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
+    menu = VrkTest::TakeSnapshot();
+    Demo::RunPick(Demo::Pick);
+  });
 }
 
 }  // namespace DemoTest

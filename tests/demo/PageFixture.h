@@ -31,10 +31,13 @@ class PageTest : public ::testing::Test {
   // Fills every cell with a different character and attribute and puts a big cursor at
   // (17, 9), so that a page that gives back less than all of it is caught.
   VrkTest::Snapshot DrawBusyScreen();
+
+  // The title page, the main menu over the script and the page picked there, as the program
+  // runs them; menu is the screen the main menu left when the page began.
+  VrkTest::Outcome RunFromMenu(VrkTest::Snapshot& menu);
 };
 
-// Text and attribute of a run of cells starting at (x, y).
-void ExpectText(int x, int y, const std::string& text, int attr);
-void ExpectCell(int x, int y, int ch, int attr);
+using VrkTest::ExpectCell;
+using VrkTest::ExpectText;
 
 }  // namespace DemoTest

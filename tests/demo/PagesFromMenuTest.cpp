@@ -38,17 +38,10 @@ TEST_P(PagesFromMenuTest, EachPageLeavesTheMenuAsItFoundIt) {
     PowerOnInPalette();
     io.Key(' ').Scan(58 + run.pick);  // leave the title page, then F1 to F9
     for (Platform::KeyStroke key : run.keys) io.Stroke(key);
-    VrkTest::Snapshot menu, afterPage;
-    const Outcome outcome = VrkTest::Run([&] {
-      Demo::TitlePage();
-      MenuVRK::DisplayMenu(Demo::MainMenu, false, Demo::Pick, Demo::MenuCode);
-      menu = VrkTest::TakeSnapshot();
-      Demo::RunPick(Demo::Pick);
-      afterPage = VrkTest::TakeSnapshot();
-    });
-    ASSERT_EQ(outcome, Outcome{Outcome::Returned});
+    VrkTest::Snapshot menu;
+    ASSERT_EQ(RunFromMenu(menu), Outcome{Outcome::Returned});
     EXPECT_EQ(Demo::Pick, run.pick);
-    EXPECT_EQ(VrkTest::Difference(afterPage, menu), "");
+    EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), menu), "");
     EXPECT_FALSE(WinVRK::ScreenSaved(1));
     EXPECT_EQ(WinVRK::WindowCount, 0);
   }

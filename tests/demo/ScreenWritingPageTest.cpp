@@ -8,6 +8,7 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
 #include "ScreenWritingPage.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 using DemoTest::ExpectCell;
 using DemoTest::ExpectText;
+using VrkTest::ExpectPicture;
+namespace Glyph = VrkTest::Glyph;
 using VrkTest::Outcome;
 
 constexpr int Lo = 0x07, Hi = 0x4F, Desc = 0x0E;
@@ -55,21 +58,22 @@ class ScreenWritingPageTest : public DemoTest::PageTest {
 
 TEST_F(ScreenWritingPageTest, ShowsTheIntroductionTheGridAndTheFirstEntry) {
   ASSERT_EQ(VrkTest::Run(Demo::ScreenWritingPage), Outcome{Outcome::InputExhausted});
-  ExpectCell(1, 1, 218, 0x0E);
-  ExpectCell(80, 1, 191, 0x0E);
-  ExpectCell(1, 25, 192, 0x0E);
-  ExpectCell(80, 25, 217, 0x0E);
-  ExpectCell(40, 25, 196, 0x0E);
-  ExpectCell(1, 13, 179, 0x0E);
-  ExpectCell(80, 13, 179, 0x0E);
+  ExpectPicture(
+      1, 1, {"┌──────────────────────────────────────────────────────────────────────────────┐"},
+      0x0E);
+  ExpectPicture(
+      1, 25, {"└──────────────────────────────────────────────────────────────────────────────┘"},
+      0x0E);
+  ExpectCell(1, 13, Glyph::SingleVertical, 0x0E);
+  ExpectCell(80, 13, Glyph::SingleVertical, 0x0E);
   ExpectText(34, 2, "FastVRK Unit", 0x0E);
-  ExpectText(3, 19, std::string(75, char(196)), 0x04);
+  ExpectText(3, 19, std::string(75, char(Glyph::SingleHorizontal)), 0x04);
   ExpectCell(2, 19, ' ', 0x07);  // the cleared screen in the console colour
   ExpectCell(78, 19, ' ', 0x07);
   for (int row : {4, 5, 7, 8, 9, 11}) {
     ExpectCell(6, row, Platform::CellChar(6, row), 0x0F);
     EXPECT_NE(Platform::CellChar(6, row), ' ') << "row " << row;
-    EXPECT_EQ(Platform::CellChar(80, row), 179) << "row " << row;
+    EXPECT_EQ(Platform::CellChar(80, row), Glyph::SingleVertical) << "row " << row;
   }
   for (int row : {3, 6, 10, 14}) EXPECT_EQ(VrkTest::RowText(row, 2, 78), std::string(78, ' '));
   ExpectText(6, 12, "Listed below are some of the main Fastwrit procedures, move the cursor", 0x0F);

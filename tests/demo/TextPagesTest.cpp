@@ -7,12 +7,15 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
 
 namespace {
 
 using DemoTest::ExpectCell;
 using DemoTest::ExpectText;
+using VrkTest::ExpectPicture;
+namespace Glyph = VrkTest::Glyph;
 using FastVRK::Attr;
 using VrkTest::Outcome;
 
@@ -73,45 +76,36 @@ TEST_P(TextPagesTest, ExplainPageWaitsOnAFramedPage) {
   const TextPalette& p = GetParam();
   ShowUntilKeyWait(Demo::ExplainPage);
   const int accent = Attr(p.accent, 0);
-  ExpectCell(1, 1, 213, accent);
-  ExpectCell(80, 1, 184, accent);
-  ExpectCell(1, 2, 179, accent);
-  ExpectCell(80, 23, 179, accent);
-  ExpectCell(1, 24, 212, accent);
-  ExpectCell(80, 24, 190, accent);
-  ExpectText(29, 1, " THE TOOLKIT EXPLAINED ", accent);
-  ExpectCell(28, 1, 205, accent);
-  ExpectCell(52, 1, 205, accent);
+  ExpectPicture(
+      1, 1, {"╒═══════════════════════════ THE TOOLKIT EXPLAINED ════════════════════════════╕"},
+      accent);
+  ExpectCell(1, 2, Glyph::SingleVertical, accent);
   ExpectLines({3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19}, 4, 75, 80, Attr(p.body, 0));
   ExpectBlankRows({2, 6, 11, 16, 20, 22}, 2, 79, Attr(p.accent, 0));
   ExpectText(18, 21, "Enjoy.....", accent);
   ExpectLines({23}, 29, 51, 80, Attr(15, 0));  // the signature, in white
-  ExpectCell(80, 23, 179, accent);
+  ExpectCell(80, 23, Glyph::SingleVertical, accent);
   // The prompt replaces the line characters it covers on the bottom edge.
-  ExpectCell(59, 24, 205, accent);
-  ExpectText(60, 24, " press any key ... ", accent);
-  ExpectCell(79, 24, 205, accent);
+  ExpectPicture(
+      1, 24, {"╘══════════════════════════════════════════════════════════ press any key ... ═╛"},
+      accent);
   for (int x = 1; x <= 80; ++x)  // the bottom row is left alone
-    ExpectCell(x, 25, before.cells[(24 * 80 + x - 1) * 2], before.cells[(24 * 80 + x - 1) * 2 + 1]);
+    ExpectCell(x, 25, before.Char(x, 25), before.Attr(x, 25));
   ExpectHiddenCursor();
 }
 
 TEST_P(TextPagesTest, DocumentationPageWaitsInAWhiteOnRedWindow) {
   ShowUntilKeyWait(Demo::DocumentationPage);
   const int a = Attr(15, 4);  // on every adapter
-  ExpectCell(10, 8, 218, a);
-  ExpectCell(70, 8, 191, a);
-  ExpectCell(10, 18, 192, a);
-  ExpectCell(70, 18, 217, a);
-  ExpectCell(49, 18, 196, a);
-  ExpectText(50, 18, " press any key .... ", a);
+  ExpectPicture(10, 8, {"┌───────────────────────────────────────────────────────────┐"}, a);
+  ExpectPicture(10, 18, {"└─────────────────────────────────────── press any key .... ┘"}, a);
   ExpectLines({10, 11, 12, 13, 15, 16}, 15, 55, 70, a);
   ExpectBlankRows({9, 14, 17}, 11, 69, a);
-  for (int row = 9; row <= 17; ++row) ExpectCell(70, row, 179, a);
+  for (int row = 9; row <= 17; ++row) ExpectCell(70, row, Glyph::SingleVertical, a);
   // Outside the window the screen is untouched.
-  EXPECT_EQ(Platform::CellChar(9, 8), before.cells[(7 * 80 + 8) * 2]);
-  EXPECT_EQ(Platform::CellChar(71, 18), before.cells[(17 * 80 + 70) * 2]);
-  EXPECT_EQ(Platform::CellChar(10, 19), before.cells[(18 * 80 + 9) * 2]);
+  EXPECT_EQ(Platform::CellChar(9, 8), before.Char(9, 8));
+  EXPECT_EQ(Platform::CellChar(71, 18), before.Char(71, 18));
+  EXPECT_EQ(Platform::CellChar(10, 19), before.Char(10, 19));
   ExpectHiddenCursor();
 }
 
@@ -125,11 +119,12 @@ TEST_P(TextPagesTest, SummaryPageListsTheTenUnits) {
   ShowUntilKeyWait(Demo::SummaryPage);
   const int frame = Attr(15, p.summaryBack), names = Attr(p.names, p.summaryBack),
             desc = Attr(p.desc, p.summaryBack);
-  ExpectCell(1, 1, 218, frame);
-  ExpectCell(80, 1, 191, frame);
-  ExpectCell(1, 24, 192, frame);
-  ExpectCell(80, 24, 217, frame);
-  ExpectCell(40, 24, 196, frame);
+  ExpectPicture(
+      1, 1, {"┌──────────────────────────────────────────────────────────────────────────────┐"},
+      frame);
+  ExpectPicture(
+      1, 24, {"└──────────────────────────────────────────────────────────────────────────────┘"},
+      frame);
   ExpectCell(2, 3, ' ', frame);
   ExpectText(25, 2, "A Summary of the Toolkit Units", names);
   const std::vector<SummaryRow> rows = {
@@ -149,7 +144,7 @@ TEST_P(TextPagesTest, SummaryPageListsTheTenUnits) {
     if (!r.description.empty()) ExpectText(12, r.row, r.description, desc);
   }
   ExpectLines({18}, 12, 68, 80, desc);  // ours: one line, inside the frame
-  ExpectCell(80, 18, 179, frame);
+  ExpectCell(80, 18, Glyph::SingleVertical, frame);
   ExpectText(50, 23, "Press any key to continue....", desc);
   ExpectHiddenCursor();
 }
@@ -169,8 +164,9 @@ TEST_P(TextPagesTest, SummaryPageRisesBackFromTheBottom) {
   // At the first step the saved screen's top row already stands on row 25.
   ASSERT_FALSE(io.screensAtDelay.empty());
   const std::vector<std::uint8_t>& step = io.screensAtDelay[0].second.cells;
-  EXPECT_TRUE(std::equal(step.begin() + 24 * 160, step.end(), before.cells.begin()));
-  EXPECT_EQ(step[0], 218);  // the page is still above it
+  EXPECT_TRUE(
+      std::equal(step.begin() + Platform::CellOffset(1, 25), step.end(), before.cells.begin()));
+  EXPECT_EQ(step[0], Glyph::SingleTopLeft);  // the page is still above it
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, TextPagesTest, ::testing::Values(ColourText, MonoText),

@@ -5,12 +5,14 @@
 #include <vrk/platform/Console.h>
 
 #include "CoreFixture.h"
+#include "Glyphs.h"
 
 namespace {
 
 using DemoCore::DemoRun;
 using DemoCore::Expected;
 using VrkTest::Outcome;
+namespace Glyph = VrkTest::Glyph;
 
 class TitleScreen : public DemoRun, public ::testing::WithParamInterface<bool> {};
 
@@ -45,14 +47,10 @@ TEST_P(TitleScreen, CellForCell) {
         << "row " << intro.row;
     e.Text(intro.column, intro.row, row.substr(intro.column - 1, last + 2 - intro.column), 0x0F);
   }
-  e.Put(25, 1, 218, 0x0F);
-  e.Fill(26, 1, 54, 1, 196, 0x0F);
-  e.Put(55, 1, 191, 0x0F);
-  e.Fill(25, 2, 25, 3, 179, 0x0F);
-  e.Fill(55, 2, 55, 3, 179, 0x0F);
-  e.Put(25, 4, 192, 0x0F);
-  e.Fill(26, 4, 54, 4, 196, 0x0F);
-  e.Put(55, 4, 217, 0x0F);
+  e.Picture(25, 1, {"┌─────────────────────────────┐"}, 0x0F);
+  e.Fill(25, 2, 25, 3, Glyph::SingleVertical, 0x0F);
+  e.Fill(55, 2, 55, 3, Glyph::SingleVertical, 0x0F);
+  e.Picture(25, 4, {"└─────────────────────────────┘"}, 0x0F);
   e.Text(27, 2, "Didezavuzo Trevask Toolkit", 0x07);
   e.Text(38, 3, "V4.0", 0x07);
   // The motto: 38 characters between two double quotes, centred on row 6.

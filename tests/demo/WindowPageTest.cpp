@@ -6,13 +6,14 @@
 #include <vrk/platform/Video.h>
 
 #include "Demo.h"
+#include "Glyphs.h"
 #include "PageFixture.h"
 
 namespace {
 
-using DemoTest::ExpectCell;
-using DemoTest::ExpectText;
 using FastVRK::Attr;
+using VrkTest::Expected;
+namespace Glyph = VrkTest::Glyph;
 using VrkTest::Outcome;
 
 struct WindowPalette {
@@ -53,62 +54,101 @@ class WindowPageTest : public DemoTest::PageTest,
   VrkTest::Snapshot before;
 };
 
-void ExpectFirstWindow(const WindowPalette& p) {
-  const int frame = Attr(p.w1Fore, p.w1Back), text = Attr(15, p.w1Back);
-  ExpectCell(1, 1, 201, frame);
-  ExpectCell(2, 1, 205, frame);
-  ExpectCell(35, 1, 187, frame);
-  ExpectCell(1, 2, 186, frame);
-  ExpectCell(1, 14, 200, frame);
-  ExpectCell(35, 14, 188, frame);
-  ExpectCell(2, 3, ' ', frame);
-  ExpectText(13, 2, "Window.VRK", frame);
-  ExpectText(3, 4, "The Window procedures provide", text);
-  ExpectText(3, 10, "images.", text);
-  ExpectText(3, 13, "... press any key.", text);
-  ExpectCell(36, 1, ' ', ClearedAttr);
-  ExpectCell(80, 25, ' ', ClearedAttr);
+// The first window alone on the cleared screen.
+Expected FirstWindow(const WindowPalette& p) {
+  const std::uint8_t frame = Attr(p.w1Fore, p.w1Back), text = Attr(15, p.w1Back);
+  Expected e{VrkTest::TakeSnapshot()};
+  e.Fill(1, 1, 80, 25, ' ', ClearedAttr);
+  e.Picture(1, 1,
+            {
+                "╔═════════════════════════════════╗",
+                "║           Window.VRK            ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "║                                 ║",
+                "╚═════════════════════════════════╝",
+            },
+            frame);
+  e.Text(3, 4, "The Window procedures provide", text);
+  e.Text(3, 5, "tools for easily writing flash", text);
+  e.Text(3, 6, "up window routines. ", text);
+  e.Text(3, 8, "They also include procedures", text);
+  e.Text(3, 9, "for saving and restoring screen", text);
+  e.Text(3, 10, "images.", text);
+  e.Text(3, 13, "... press any key.", text);
+  return e;
+}
+
+// The second window over the first.
+Expected SecondWindow(const WindowPalette& p) {
+  Expected e = FirstWindow(p);
+  e.Picture(34, 7,
+            {
+                "╓───────────────────────────────╖",
+                "║                               ║",
+                "║ The windows can be placed any ║",
+                "║ where on the screen and both  ║",
+                "║ the border style and colors   ║",
+                "║ can be easily altered.        ║",
+                "║                               ║",
+                "║                               ║",
+                "║                               ║",
+                "║                               ║",
+                "║                               ║",
+                "║                               ║",
+                "║                               ║",
+                "╙───────────────────────────────╜",
+            },
+            Attr(15, p.w2Back));
+  return e;
+}
+
+// The third window over both, its lines on rows 19 to 22 the page's own.
+Expected ThirdWindow(const WindowPalette& p) {
+  const std::uint8_t a = Attr(15, p.w3Back);
+  Expected e = SecondWindow(p);
+  e.Picture(20, 13,
+            {
+                "┌───────────────────────────────────────────────┐",
+                "│                                               │",
+                "│ The WinVRK unit includes a host of Windowing  │",
+                "│ procedures, and a collection of fancy screen  │",
+                "│ restoring and sliding procedures.             │",
+                "│                                               │",
+                "│                                               │",
+                "│                                               │",
+                "│                                               │",
+                "│                                               │",
+                "│                                               │",
+                "│ Press any key to see some screen manipulation │",
+                "└───────────────────────────────────────────────┘",
+            },
+            a);
+  for (int row = 19; row <= 22; ++row) VrkTest::ExpectOwnLine(e, 22, row, 45, a);
+  return e;
+}
+
+void ExpectScreen(const Expected& e) {
+  EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), e.snap), "");
   EXPECT_EQ(Platform::Cursor().top, 14);  // hidden
   EXPECT_EQ(Platform::Cursor().bottom, 0);
-}
-
-void ExpectSecondWindow(const WindowPalette& p) {
-  const int a = Attr(15, p.w2Back);
-  ExpectCell(34, 7, 214, a);
-  ExpectCell(35, 7, 196, a);
-  ExpectCell(66, 7, 183, a);
-  ExpectCell(34, 8, 186, a);
-  ExpectCell(34, 20, 211, a);
-  ExpectCell(66, 20, 189, a);
-  ExpectText(36, 9, "The windows can be placed any", a);
-  ExpectText(36, 12, "can be easily altered.", a);
-  ExpectCell(33, 7, ' ', Attr(p.w1Fore, p.w1Back));  // the first window shows beside it
-}
-
-void ExpectThirdWindow(const WindowPalette& p) {
-  const int a = Attr(15, p.w3Back);
-  ExpectCell(20, 13, 218, a);
-  ExpectCell(68, 13, 191, a);
-  ExpectCell(20, 25, 192, a);
-  ExpectCell(68, 25, 217, a);
-  ExpectCell(21, 25, 196, a);
-  ExpectText(22, 15, "The WinVRK unit includes a host of Windowing ", a);
-  ExpectText(22, 17, "restoring and sliding procedures.            ", a);
-  ExpectText(22, 24, "Press any key to see some screen manipulation", a);
-  for (int row = 19; row <= 22; ++row) {  // our own lines: present, and 45 characters at most
-    EXPECT_NE(VrkTest::RowText(row, 22, 45), std::string(45, ' ')) << "row " << row;
-    ExpectCell(67, row, ' ', a);
-    ExpectCell(68, row, 179, a);
-  }
 }
 
 TEST_P(WindowPageTest, EachWindowIsShownInThePaletteOfTheAdapter) {
   int waits = 0;
   io.onInputWait = [&] {
     ++waits;
-    if (waits == 1) ExpectFirstWindow(GetParam());
-    if (waits == 2) ExpectSecondWindow(GetParam());
-    if (waits == 3) ExpectThirdWindow(GetParam());
+    if (waits == 1) ExpectScreen(FirstWindow(GetParam()));
+    if (waits == 2) ExpectScreen(SecondWindow(GetParam()));
+    if (waits == 3) ExpectScreen(ThirdWindow(GetParam()));
   };
   io.Key('a').Key('b');
   ASSERT_EQ(VrkTest::Run(Demo::WindowPage), Outcome{Outcome::InputExhausted});
@@ -145,9 +185,9 @@ TEST_P(WindowPageTest, UninterruptedWaitsLast3900And2900Milliseconds) {
   EXPECT_EQ(io.Delays(), Joined({Repeated(39, 100), Repeated(29, 100), EndDelays}));
   // The second window appears exactly when the first wait has run out.
   ASSERT_GT(io.screensAtDelay.size(), 39u);
-  const auto corner = [&](int i) { return io.screensAtDelay[i].second.cells[(6 * 80 + 33) * 2]; };
-  EXPECT_NE(corner(38), 214);
-  EXPECT_EQ(corner(39), 214);
+  const auto corner = [&](int i) { return io.screensAtDelay[i].second.Char(34, 7); };
+  EXPECT_NE(corner(38), Glyph::SingleDoubleTopLeft);
+  EXPECT_EQ(corner(39), Glyph::SingleDoubleTopLeft);
 }
 
 // The windows come off newest first; the menu returns only through the slides, the first of
@@ -162,21 +202,19 @@ TEST_P(WindowPageTest, RemovalsUncoverTheClearedScreenThenTheSlidesBringTheMenuB
     if (ms == 50 && !firstSlideStep) firstSlideStep = &screen;
   }
   ASSERT_EQ(atPause.size(), 3u);
-  const auto cell = [](const VrkTest::Snapshot& s, int x, int y) {
-    return s.cells[((y - 1) * 80 + x - 1) * 2];
-  };
-  EXPECT_EQ(cell(atPause[0], 20, 25), ' ');  // the third window is gone ...
-  EXPECT_EQ(cell(atPause[0], 34, 7), 214);   // ... the second still there
-  EXPECT_EQ(cell(atPause[1], 34, 7), ' ');
-  EXPECT_EQ(cell(atPause[1], 1, 1), 201);
-  for (int i = 0; i < 2000; ++i) {
-    ASSERT_EQ(atPause[2].cells[2 * i], ' ') << "cell " << i;
-    ASSERT_EQ(atPause[2].cells[2 * i + 1], ClearedAttr) << "cell " << i;
+  EXPECT_EQ(atPause[0].Char(20, 25), ' ');                        // the third window is gone ...
+  EXPECT_EQ(atPause[0].Char(34, 7), Glyph::SingleDoubleTopLeft);  // ... the second still there
+  EXPECT_EQ(atPause[1].Char(34, 7), ' ');
+  EXPECT_EQ(atPause[1].Char(1, 1), Glyph::DoubleTopLeft);
+  for (int i = 0; i < Platform::ScreenCells; ++i) {
+    ASSERT_EQ(atPause[2].cells[Platform::CellBytes * i], ' ') << "cell " << i;
+    ASSERT_EQ(atPause[2].cells[Platform::CellBytes * i + 1], ClearedAttr) << "cell " << i;
   }
   ASSERT_NE(firstSlideStep, nullptr);
   const std::vector<std::uint8_t>& step = firstSlideStep->cells;
-  EXPECT_TRUE(std::equal(step.begin(), step.begin() + 24 * 160, before.cells.begin()));
-  EXPECT_TRUE(std::equal(step.begin() + 24 * 160, step.end(), before.cells.begin()));
+  const int lastRow = Platform::CellOffset(1, 25);
+  EXPECT_TRUE(std::equal(step.begin(), step.begin() + lastRow, before.cells.begin()));
+  EXPECT_TRUE(std::equal(step.begin() + lastRow, step.end(), before.cells.begin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, WindowPageTest, ::testing::Values(ColourWindows, MonoWindows),

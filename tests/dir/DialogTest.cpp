@@ -10,21 +10,39 @@
 #include <vrk/platform/Screen.h>
 
 #include "DirFixture.h"
+#include "Glyphs.h"
+#include "Unprivileged.h"
 
 namespace {
 
 using namespace DirTest;
 using DirVRK::CenterText;
 using FastVRK::Attr;
+using VrkTest::Cp437;
 using VrkTest::Outcome;
+namespace Glyph = VrkTest::Glyph;
 
 const std::string Esc(1, char(27));
-constexpr char Line = char(196);
+constexpr char Line = char(Glyph::SingleHorizontal);
 
-class DialogTest : public DirTest::DirTest {
+// True when the log holds the tone a refused key gets: 750 Hz for 150 ms.
+bool HasRefusalTone(const std::vector<Platform::LogEntry>& log) {
+  using Platform::LogEntry;
+  for (std::size_t i = 0; i + 2 < log.size(); ++i) {
+    const long long at = log[i].at;
+    if (log[i] == LogEntry{LogEntry::Tone, at, 750} &&
+        log[i + 1] == LogEntry{LogEntry::Delay, at, 150} &&
+        log[i + 2] == LogEntry{LogEntry::NoTone, at + 150, 0})
+      return true;
+  }
+  return false;
+}
+
+class DialogTest : public ::DirTest::DirTest {
  protected:
   std::string path, result;
-  std::vector<VrkTest::Snapshot> waits;  // the screen at each wait for a key
+  std::vector<VrkTest::Snapshot> waits;        // the screen at each wait for a key
+  std::vector<Platform::LogEntry> afterEnter;  // delays and tones up to the wait after a key
 
   Outcome Show(const std::string& start, const std::string& mask = "*.*") {
     path = start;
@@ -69,12 +87,12 @@ TEST_P(LayoutTest, BoxTitleEntriesDetailsAndKeyLine) {
   ShowScreen(waits[0]);
 
   // The box from column 15 to 69, rows 5 to 22, and nothing around it.
-  ExpectCell(15, 5, 218, BoxAttr());
-  ExpectCell(69, 5, 191, BoxAttr());
-  ExpectCell(15, 22, 192, BoxAttr());
-  ExpectCell(69, 22, 217, BoxAttr());
-  ExpectCell(15, 12, 179, BoxAttr());
-  ExpectCell(69, 12, 179, BoxAttr());
+  ExpectCell(15, 5, Glyph::SingleTopLeft, BoxAttr());
+  ExpectCell(69, 5, Glyph::SingleTopRight, BoxAttr());
+  ExpectCell(15, 22, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectCell(69, 22, Glyph::SingleBottomRight, BoxAttr());
+  ExpectCell(15, 12, Glyph::SingleVertical, BoxAttr());
+  ExpectCell(69, 12, Glyph::SingleVertical, BoxAttr());
   ExpectCell(40, 15, ' ', BoxAttr());
   for (auto [x, y] : {std::pair{14, 5}, {70, 5}, {15, 4}, {15, 23}, {70, 22}})
     EXPECT_EQ(Platform::CellChar(x, y), 'A' + ((y - 1) * 80 + x - 1) % 26) << x << ", " << y;
@@ -89,7 +107,7 @@ TEST_P(LayoutTest, BoxTitleEntriesDetailsAndKeyLine) {
   ExpectName(4, "LONGNAME.TXT", FileAttr());
   ExpectCell(68, 7, ' ', FileAttr());  // the last entry's last cell, inside the border
   ExpectText(16, 8, std::string(52, ' '), BoxAttr());
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
 
   ShowScreen(waits[1]);
   ExpectText(42, 7, Selected("INNER"), HiDirAttr());
@@ -110,8 +128,8 @@ TEST_F(DialogTest, WithoutTheDetailsLineTheEntriesMoveUp) {
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   ExpectText(16, 6, " ..", DirAttr());
   ExpectText(29, 6, Selected("F0001.TXT"), HiFileAttr());
-  ExpectCell(15, 21, 192, BoxAttr());
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectCell(15, 21, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
   EXPECT_EQ(Platform::CellChar(15, 22), 'A' + (21 * 80 + 14) % 26) << "row 22 left alone";
 }
 
@@ -212,7 +230,7 @@ TEST_F(DialogTest, EscAndTheRightButtonEndTheDialogOnlyWhenAllowed) {
   EXPECT_EQ(result, "F0001.TXT");
   ASSERT_EQ(waits.size(), 3u);
   EXPECT_EQ(VrkTest::Difference(waits[0], waits[2]), "");
-  ExpectKeyLine(" Esc-quit  \x11\xD9 to select ");
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select "));
 }
 
 TEST_F(DialogTest, EnteringASubdirectoryListsItWithEveryNameAndAFileThereIsPicked) {
@@ -275,7 +293,11 @@ TEST_F(DialogTest, ADirectoryRemovedWhileShownLeavesTheDialogWhereItWas) {
   io.Scan(77).Key('\r').Scan(75).Key('\r');  // Right to GONE, Enter, Left, Enter
   io.onInputWait = [&] {
     waits.push_back(VrkTest::TakeSnapshot());
-    if (waits.size() == 2) tree.Remove("GONE");
+    if (waits.size() == 2) {
+      tree.Remove("GONE");
+      io.ClearLog();
+    }
+    if (waits.size() == 3) afterEnter = io.Log();
   };
   path = top;
   const Outcome outcome = VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); });
@@ -285,20 +307,69 @@ TEST_F(DialogTest, ADirectoryRemovedWhileShownLeavesTheDialogWhereItWas) {
   EXPECT_EQ(Platform::GetDir(), top);
   ASSERT_EQ(waits.size(), 4u);
   EXPECT_EQ(VrkTest::Difference(waits[1], waits[2]), "") << "Enter on GONE changed the screen";
+  EXPECT_TRUE(HasRefusalTone(afterEnter)) << "Enter on GONE gave no tone";
 }
 
 TEST_F(DialogTest, ADirectoryWithoutPermissionLeavesTheDialogWhereItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
   tree.Dir("LOCKED");
   tree.File("A.TXT");
+  tree.SetMode("", 0755);
   tree.SetMode("LOCKED", 0);
   const std::string top = Dos();
   io.Scan(77).Key('\r').Scan(75).Key('\r');
-  ASSERT_EQ(Show(top), Outcome{Outcome::Returned});
-  EXPECT_EQ(result, "A.TXT");
-  EXPECT_EQ(Platform::GetDir(), top);
-  ASSERT_EQ(waits.size(), 4u);
-  EXPECT_EQ(VrkTest::Difference(waits[1], waits[2]), "");
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 2) io.ClearLog();
+    if (waits.size() == 3) afterEnter = io.Log();
+  };
+  // Root may enter any directory: the dialog then runs as nobody, in a child process.
+  const auto facts = VrkTest::WithoutPrivileges(tree.Host(), [&] {
+    path = top;
+    const Outcome outcome = VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); });
+    return std::vector<int>{outcome == Outcome{Outcome::Returned},
+                            result == "A.TXT",
+                            Platform::GetDir() == top,
+                            int(waits.size()),
+                            waits.size() == 4 && VrkTest::Difference(waits[1], waits[2]).empty(),
+                            HasRefusalTone(afterEnter)};
+  });
+  ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
+  EXPECT_EQ(*facts, (std::vector<int>{1, 1, 1, 4, 1, 1}))
+      << "returned, picked A.TXT, stayed, 4 waits, Enter on LOCKED left the screen, its tone";
+}
+
+// A name that sorts first and needs an alias, made while the dialog shows the folder, gets
+// an alias of its own: what the user picks is the entry shown.
+TEST_F(DialogTest, AFileMadeWhileShownLeavesThePickedNameWithItsEntry) {
+  tree.File("longfilename_b.txt", 7);
+  const std::string top = Dos();
+  io.Key('\r');
+  io.onInputWait = [&] { tree.File("longfilename_a.txt", 1); };
+  path = top;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::Returned});
+  EXPECT_EQ(result, "LONGFI~1.TXT");
+  Platform::SearchRec rec;
+  ASSERT_EQ(Platform::FindFirst(result, Platform::AnyFileAttr, rec), Platform::DosOk);
+  EXPECT_EQ(rec.Size, 7) << "the name picked now leads to the new file";
+}
+
+TEST_F(DialogTest, ADirectoryMadeWhileShownLeavesEnterGoingIntoTheOneShown) {
+  tree.Dir("longdirname_b");
+  tree.File("longdirname_b/INSIDE.TXT");
+  const std::string top = Dos();
+  io.Key('\r');
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 1) tree.Dir("longdirname_a");
+  };
+  path = top;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::InputExhausted});
+  EXPECT_EQ(path, top + "\\LONGDI~1\\");
+  ASSERT_EQ(waits.size(), 2u);
+  ShowScreen(waits[1]);
+  ExpectName(2, "INSIDE.TXT", HiFileAttr());
 }
 
 TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {
@@ -307,7 +378,7 @@ TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {
   for (int scan : {73, 81, 81, 81, 73}) io.Scan(std::uint8_t(scan));  // PgUp, PgDn x 3, PgUp
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   ASSERT_EQ(waits.size(), 6u);
-  const std::string select = " Esc-quit  \x11\xD9 to select ";
+  const std::string select = Cp437(" Esc-quit  ◄┘ to select ");
   const std::string keyLines[] = {select + "  PgDn ",        select + "  PgDn ",
                                   select + "  PgUp   PgDn ", select + "  PgUp ",
                                   select + "  PgUp ",        select + "  PgUp   PgDn "};
@@ -331,12 +402,12 @@ TEST_F(DialogTest, ASixColumnBoxAtColumnOneStopsAtTheScreenEdge) {
   for (int i = 0; i < 5; ++i) io.Scan(77);  // Right to entry 6, in the last column
   ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
   EXPECT_EQ(DirVRK::DirTopX, 1);
-  ExpectCell(1, 5, 218, BoxAttr());
-  ExpectCell(80, 5, 196, BoxAttr());
-  ExpectCell(1, 21, 192, BoxAttr());
-  ExpectCell(80, 21, 196, BoxAttr());
+  ExpectCell(1, 5, Glyph::SingleTopLeft, BoxAttr());
+  ExpectCell(80, 5, Glyph::SingleHorizontal, BoxAttr());
+  ExpectCell(1, 21, Glyph::SingleBottomLeft, BoxAttr());
+  ExpectCell(80, 21, Glyph::SingleHorizontal, BoxAttr());
   ExpectText(67, 6, Selected("F0005.TXT"), HiFileAttr());  // the mark on column 80
-  for (int y = 6; y <= 20; ++y) ExpectCell(1, y, 179, BoxAttr());
+  for (int y = 6; y <= 20; ++y) ExpectCell(1, y, Glyph::SingleVertical, BoxAttr());
   ExpectCell(80, 9, ' ', BoxAttr());
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int y : {4, 22}) {
@@ -360,6 +431,25 @@ TEST_F(DialogTest, ANarrowBoxNearTheRightEdgeWritesNothingPastColumnEighty) {
       const std::size_t i = std::size_t((y - 1) * 160 + (x - 1) * 2);
       ASSERT_EQ(after.cells[i], before.cells[i]) << "cell (" << x << ", " << y << ")";
     }
+}
+
+// The reading notice and the line that covers it are 20 characters, wider than a box of one
+// column without details: they stop at its last inner column.
+TEST_F(DialogTest, ANarrowBoxKeepsTheReadingNoticeInside) {
+  const std::string sub = SubWithFiles(2);
+  DirVRK::DirShowDetails = false;
+  DirVRK::DirColumns = 1;
+  FillScreen();
+  const VrkTest::Snapshot before = VrkTest::TakeSnapshot();
+  ASSERT_EQ(Show(sub), Outcome{Outcome::InputExhausted});
+  ASSERT_EQ(BoxRight(), DirVRK::DirTopX + 15);
+  ExpectCell(BoxRight(), DirVRK::DirTopY, Glyph::SingleTopRight, BoxAttr());
+  const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
+  for (int x = BoxRight() + 1; x <= DirVRK::DirTopX + 20; ++x) {
+    const std::size_t i = std::size_t((DirVRK::DirTopY - 1) * 160 + (x - 1) * 2);
+    EXPECT_EQ(after.cells[i], before.cells[i]) << "column " << x;
+    EXPECT_EQ(after.cells[i + 1], before.cells[i + 1]) << "column " << x;
+  }
 }
 
 TEST_F(DialogTest, TooLittleMemoryOrNoSuchPathReturnsEmptyWithoutDrawing) {

@@ -11,7 +11,6 @@
 
 #include <vrk/DirVRK.h>
 #include <vrk/FastVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/platform/Dos.h>
 #include <vrk/platform/Screen.h>
 #include <vrk/platform/Video.h>
@@ -82,13 +81,11 @@ std::string EnterDos(const std::string& hostDir) {
 }
 
 void DirTest::PowerOnUnits(bool mono) {
+  constexpr VrkTest::UnitSet units = VrkTest::FastUnit | VrkTest::KeyUnit | VrkTest::DirUnit;
   if (mono)
-    PowerOnMono();
+    PowerOnMono<units>();
   else
-    PowerOn();
-  FastVRK::Init();
-  KeyVRK::Init();
-  DirVRK::Init();
+    PowerOn<units>();
 }
 
 void FillScreen() {
@@ -131,25 +128,6 @@ int SelectedOnScreen(int count) {
     found = n;
   }
   return found;
-}
-
-void ExpectText(int x, int y, const std::string& text, int attr) {
-  EXPECT_EQ(VrkTest::RowText(y, x, int(text.size())), text) << "row " << y << ", column " << x;
-  for (int i = 0; i < int(text.size()); ++i)
-    EXPECT_EQ(Platform::CellAttr(x + i, y), attr) << "cell (" << x + i << ", " << y << ")";
-}
-
-void ExpectCell(int x, int y, int ch, int attr) {
-  EXPECT_EQ(Platform::CellChar(x, y), ch) << "character of cell (" << x << ", " << y << ")";
-  EXPECT_EQ(Platform::CellAttr(x, y), attr) << "attribute of cell (" << x << ", " << y << ")";
-}
-
-}  // namespace DirTest
-
-namespace DirTest {
-
-void ShowScreen(const VrkTest::Snapshot& screen) {
-  std::copy(screen.cells.begin(), screen.cells.end(), Platform::VideoMemory().begin());
 }
 
 }  // namespace DirTest

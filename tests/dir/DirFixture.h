@@ -64,14 +64,8 @@ std::string Selected(const std::string& name);  // the 14 cells of the selected 
 // The entry whose first cell holds the selection mark, or 0 when none of 1 to count does.
 int SelectedOnScreen(int count);
 
-void ExpectText(int x, int y, const std::string& text, int attr);
-void ExpectCell(int x, int y, int ch, int attr);
-
-}  // namespace DirTest
-
-namespace DirTest {
-
-// Puts a screen seen earlier back into video memory, to look at it with the calls above.
-void ShowScreen(const VrkTest::Snapshot& screen);
+using VrkTest::ExpectCell;
+using VrkTest::ExpectText;
+using VrkTest::ShowScreen;
 
 }  // namespace DirTest

@@ -122,6 +122,31 @@ TEST_F(ReadingTest, GoingBackReadsAgainFromTheFirstEntry) {
   EXPECT_TRUE(page.More);
 }
 
+// A directory that has not changed for a while: going back takes up the search where the
+// page began, with no new search, and the page's entries show their facts as they are now.
+TEST_F(ReadingTest, GoingBackInAnUnchangedDirectoryTakesUpWhereThePageBegan) {
+  SetGrid(2, 2);
+  tree.Files("", "F", 10);
+  tree.SetTime("", 2020, 1, 1, 12, 0);
+  const std::string pattern = Dos() + "\\*.*";
+  for (int p = 1; p <= 3; ++p) DirVRK::LoadPage(page, p, pattern);
+  tree.File("F0004.TXT", 5);  // the entry that begins page 2 grows; the directory stays
+  const int presents = io.Presents();
+  DirVRK::LoadPage(page, 2, pattern);
+  EXPECT_EQ(io.Presents(), presents) << "going back started a new search";
+  EXPECT_EQ(Names(page),
+            (std::vector<std::string>{"F0004.TXT", "F0005.TXT", "F0006.TXT", "F0007.TXT"}));
+  EXPECT_EQ(DirVRK::PageEntry(page, 1).Size, 5);
+  EXPECT_TRUE(page.More);
+  // Once the directory changes, going back reads it again.
+  DirVRK::LoadPage(page, 3, pattern);
+  tree.File("A.TXT");
+  tree.SetTime("", 2021, 1, 1, 12, 0);
+  DirVRK::LoadPage(page, 2, pattern);
+  EXPECT_EQ(Names(page),
+            (std::vector<std::string>{"F0003.TXT", "F0004.TXT", "F0005.TXT", "F0006.TXT"}));
+}
+
 TEST_F(ReadingTest, GoingForwardContinuesTheSearch) {
   SetGrid(2, 2);
   tree.Files("", "F", 10);

@@ -56,13 +56,13 @@ std::vector<Step> MenuPageByMouse() {
 
 std::vector<Step> InputFormPage() {
   return {
-      Key("F5"),     Type("12a34"), Key("Tab"),   Type("Blue widgets"),
-      Key("Enter"),  Type("42"),    Key("Tab"),   Type("boxes"),
-      Key("BTab"),   Key("BSpace"), Key("Down"),  Key("Home"),
-      Key("IC"),     Type("Z"),     Key("DC"),    Key("C-Right"),
-      Type("ab, c"), Key("C-Left"), Key("M-d"),   Key("Up"),
-      Key("Left"),   Key("F1"),     Key("Space"), Key("Down"),
-      Key("Right"),  Key("M-e"),    Type("7"),    Key("Escape"),
+      Key("F5"),       Type("12a34"),    Key("Tab"),   Type("Blue widgets"),
+      Key("Enter"),    Type("42"),       Key("Tab"),   Type("boxes"),
+      Key("ShiftTab"), Key("Backspace"), Key("Down"),  Key("Home"),
+      Key("Ins"),      Type("Z"),        Key("Del"),   Key("Ctrl-Right"),
+      Type("ab, c"),   Key("Ctrl-Left"), Key("Alt-D"), Key("Up"),
+      Key("Left"),     Key("F1"),        Key("Space"), Key("Down"),
+      Key("Right"),    Key("Alt-E"),     Type("7"),    Key("Esc"),
       Key("End"),
   };
 }
@@ -72,8 +72,8 @@ std::vector<Step> InputFormPage() {
 std::vector<Step> DirectoryPage() {
   return {Key("F6"),    Key("Right"), Key("Right"), Key("Right"),    Key("Enter"),    Key("Left"),
           Key("Enter"), Key("Left"),  Key("Right"), Key("Right"),    Key("Right"),    Key("Right"),
-          Key("Enter"), Key("Right"), Key("Enter"), MouseTo(48, 19), MouseTo(52, 19), Key("PPage"),
-          Key("NPage"), Key("Enter"), Key("Space")};
+          Key("Enter"), Key("Right"), Key("Enter"), MouseTo(48, 19), MouseTo(52, 19), Key("PgUp"),
+          Key("PgDn"),  Key("Enter"), Key("Space")};
 }
 
 std::vector<Step> TextPages() {

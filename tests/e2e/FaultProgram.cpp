@@ -3,21 +3,18 @@
 
 #include <vrk/FastVRK.h>
 #include <vrk/IOVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/PullVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Platform.h>
 #include <vrk/platform/terminal/Terminal.h>
 
+#include "StartUnits.h"
+
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "";
   return Platform::RunOnTerminal([&] {
-    Platform::StartConsole();
-    FastVRK::Init();
-    WinVRK::Init();
-    KeyVRK::Init();
-    IOVRK::Init();
-    PullVRK::Init();
+    using namespace VrkTest;
+    StartUnits<FastUnit | WinUnit | KeyUnit | IOUnit | PullUnit>();
     FastVRK::WriteAT(1, 1, 15, 1, "About to fail: " + which);
     if (which == "win") {
       WinVRK::RestoreScreen(5);  // no screen was saved in slot 5

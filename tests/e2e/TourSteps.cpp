@@ -1,7 +1,13 @@
 #include "TourSteps.h"
 
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include <vrk/platform/KeyNames.h>
 
 #include "platform/terminal/TerminalBackend.h"
 
@@ -9,37 +15,41 @@ namespace VrkE2e {
 
 namespace {
 
-struct KeyDef {
-  Platform::KeyStroke stroke;
-  std::string linuxBytes;  // empty: the Linux console sends what xterm does
-};
-
-Platform::KeyStroke Extended(std::uint8_t scan) {
-  return {0, scan};
-}
 Platform::KeyStroke Plain(std::uint8_t ch) {
   return {ch, 0};
 }
 
-const std::map<std::string, KeyDef>& KeyTable() {
-  static const std::map<std::string, KeyDef> table = {
-      {"F1", {Extended(59), "\x1b[[A"}}, {"F2", {Extended(60), "\x1b[[B"}},
-      {"F3", {Extended(61), "\x1b[[C"}}, {"F4", {Extended(62), "\x1b[[D"}},
-      {"F5", {Extended(63), "\x1b[[E"}}, {"F6", {Extended(64), ""}},
-      {"F7", {Extended(65), ""}},        {"F8", {Extended(66), ""}},
-      {"F9", {Extended(67), ""}},        {"F10", {Extended(68), ""}},
-      {"Up", {Extended(72), ""}},        {"Down", {Extended(80), ""}},
-      {"Left", {Extended(75), ""}},      {"Right", {Extended(77), ""}},
-      {"Home", {Extended(71), ""}},      {"End", {Extended(79), ""}},
-      {"PPage", {Extended(73), ""}},     {"NPage", {Extended(81), ""}},
-      {"IC", {Extended(82), ""}},        {"DC", {Extended(83), ""}},
-      {"BTab", {Extended(15), ""}},      {"C-Left", {Extended(115), ""}},
-      {"C-Right", {Extended(116), ""}},  {"M-d", {Extended(32), ""}},
-      {"M-e", {Extended(18), ""}},       {"Enter", {Plain(13), ""}},
-      {"Escape", {Plain(27), ""}},       {"Tab", {Plain(9), ""}},
-      {"BSpace", {Plain(8), ""}},        {"Space", {Plain(32), ""}},
+// What the Linux console sends for the keys where it differs from xterm: its own F1 to F5.
+std::string LinuxConsoleBytes(const std::string& name) {
+  static const std::map<std::string, std::string> bytes = {
+      {"F1", "\x1b[[A"}, {"F2", "\x1b[[B"}, {"F3", "\x1b[[C"}, {"F4", "\x1b[[D"}, {"F5", "\x1b[[E"},
   };
-  return table;
+  auto it = bytes.find(name);
+  return it == bytes.end() ? "" : it->second;
+}
+
+// tmux's name for a key: Shift-, Ctrl- and Alt- as S-, C- and M-, a letter in lower case, and
+// tmux's own words for the keys it names otherwise.
+std::string TmuxKeyName(std::string name) {
+  static const std::map<std::string, std::string> words = {
+      {"Esc", "Escape"}, {"Backspace", "BSpace"}, {"ShiftTab", "BTab"}, {"Ins", "IC"},
+      {"Del", "DC"},     {"PgUp", "PPage"},       {"PgDn", "NPage"},
+  };
+  static const std::pair<std::string, std::string> modifiers[] = {
+      {"Shift-", "S-"}, {"Ctrl-", "C-"}, {"Alt-", "M-"}};
+  std::string prefix;
+  for (auto mod = std::begin(modifiers); mod != std::end(modifiers);) {
+    if (name.starts_with(mod->first)) {
+      prefix += mod->second;
+      name.erase(0, mod->first.size());
+      mod = std::begin(modifiers);  // modifiers come in any order
+    } else {
+      ++mod;
+    }
+  }
+  if (name.size() == 1) return prefix + char(std::tolower(static_cast<unsigned char>(name[0])));
+  auto it = words.find(name);
+  return prefix + (it == words.end() ? name : it->second);
 }
 
 std::string Sgr(int button, int column, int row, char final) {
@@ -50,13 +60,13 @@ std::string Sgr(int button, int column, int row, char final) {
 }  // namespace
 
 Step Key(const std::string& name) {
-  auto it = KeyTable().find(name);
-  if (it == KeyTable().end()) throw std::invalid_argument("no such key: " + name);
+  const std::optional<Platform::KeyStroke> key = Platform::KeyByName(name);
+  if (!key) throw std::invalid_argument("no such key: " + name);
   Step step;
   step.what = name;
-  step.tmuxKey = name;
-  step.linuxBytes = it->second.linuxBytes;
-  step.headless = {{HeadlessEvent::Stroke, it->second.stroke}};
+  step.tmuxKey = TmuxKeyName(name);
+  step.linuxBytes = LinuxConsoleBytes(name);
+  step.headless = {{HeadlessEvent::Stroke, *key}};
   return step;
 }
 
@@ -89,7 +99,7 @@ Step Click(int column, int row, bool left) {
 }
 
 Step Wheel(int column, int row, bool down) {
-  using Platform::TerminalSetup::TerminalBackend;
+  using Platform::Terminal::TerminalBackend;
   Step step;
   step.what = std::string(down ? "wheel down " : "wheel up ") + std::to_string(column) + "," +
               std::to_string(row);

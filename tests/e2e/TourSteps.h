@@ -37,8 +37,8 @@ struct Step {
   int quietMs = DefaultQuietMs;
 };
 
-// A key by its tmux name: F1..F10, Up, Down, Left, Right, Home, End, PPage, NPage, IC, DC,
-// BTab, C-Left, C-Right, M-d, M-e, Enter, Escape, Tab, BSpace, Space.
+// A key by its name, as Platform::KeyByName reads it ("F3", "PgUp", "Alt-D", "Ctrl-Left",
+// "ShiftTab"), spelt as KeyNames.h spells it so that tmux gets its own name for the key.
 Step Key(const std::string& name);
 // Printable ASCII typed as it is.
 Step Type(const std::string& text);

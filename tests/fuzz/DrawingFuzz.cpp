@@ -270,9 +270,7 @@ void Draw(FuzzInput& in, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  VrkFuzz::PowerOn(in);
-  FastVRK::Init();
-  WinVRK::Init();
+  VrkFuzz::PowerOn<VrkTest::FastUnit | VrkTest::WinUnit>(in);
   VrkFuzz::Run([&] {
     for (int ops = 0; ops < 64 && !in.Empty(); ++ops) Draw(in, 0);
   });

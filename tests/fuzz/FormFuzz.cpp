@@ -7,8 +7,6 @@
 
 #include <vrk/FastVRK.h>
 #include <vrk/IOVRK.h>
-#include <vrk/KeyVRK.h>
-#include <vrk/WinVRK.h>
 #include <vrk/platform/Heap.h>
 
 #include "FuzzMachine.h"
@@ -71,11 +69,7 @@ bool Editable(const IOVRK::FieldRec& f, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  VrkFuzz::PowerOn(in);
-  FastVRK::Init();
-  WinVRK::Init();
-  KeyVRK::Init();
-  IOVRK::Init();
+  VrkFuzz::PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit | VrkTest::IOUnit>(in);
   std::size_t freeBefore = Platform::MemAvail();
 
   std::array<std::string, 256> values;

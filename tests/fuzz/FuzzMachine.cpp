@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <vrk/platform/Console.h>
 #include <vrk/platform/Video.h>
 
 namespace VrkFuzz {
@@ -14,7 +13,7 @@ Platform::Headless& Io() {
   return *io;
 }
 
-void PowerOn(FuzzInput& in) {
+void PowerOnMachine(FuzzInput& in) {
   using Platform::Adapter;
   static const Platform::MachineConfig Configs[] = {
       {},
@@ -28,7 +27,6 @@ void PowerOn(FuzzInput& in) {
   };
   Io() = Platform::Headless{};
   Platform::PowerOn(Configs[in.Byte() % std::size(Configs)], Io());
-  Platform::StartConsole();
 }
 
 void ScriptKeys(FuzzInput& in, int count) {

@@ -9,14 +9,22 @@
 #include <vrk/platform/headless/Headless.h>
 
 #include "FuzzInput.h"
+#include "StartUnits.h"
 
 namespace VrkFuzz {
 
 // One back end for the whole process: each target powers the machine on again per input.
 Platform::Headless& Io();
 
-// Powers on a fresh machine (adapter and mouse from the input) with the console started.
-void PowerOn(FuzzInput& in);
+// Powers on a fresh machine, its adapter and mouse from the input.
+void PowerOnMachine(FuzzInput& in);
+
+// Powers on a fresh machine and starts the console and the units asked for.
+template <VrkTest::UnitSet units = VrkTest::NoUnits>
+void PowerOn(FuzzInput& in) {
+  PowerOnMachine(in);
+  VrkTest::StartUnits<units>();
+}
 
 // Scripts events from the input until it is spent or count are queued: 0 and a scan code is
 // an extended key, 1 and two steps a mouse move, 2 and a byte a click (left when odd); any

@@ -25,7 +25,9 @@ KeyDecoder WithOwnStrings() {
 void CheckEvent(const InputEvent& e) {
   using VrkFuzz::Check;
   std::string at = " (" + std::to_string(e.key.ch) + ", " + std::to_string(e.key.scan) + ", " +
-                   std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
+                   std::to_string(e.column) + ", " + std::to_string(e.row) + ", " +
+                   std::to_string(e.left) + ", " + std::to_string(e.right) + ", " +
+                   std::to_string(e.notches) + ")";
   switch (e.kind) {
     case InputEvent::Key:
       Check(e.key.ch != 0 || e.key.scan != 0, "a key with neither character nor scan code" + at);
@@ -35,13 +37,13 @@ void CheckEvent(const InputEvent& e) {
             "the prefix key leaked as a key" + at);
       break;
     case InputEvent::MouseCell:
-      Check(e.a >= 1 && e.a <= 80 && e.b >= 1 && e.b <= 25, "a mouse cell off the screen" + at);
+      Check(e.column >= 1 && e.column <= 80 && e.row >= 1 && e.row <= 25,
+            "a mouse cell off the screen" + at);
       break;
-    case InputEvent::MouseButtons:
-      Check((e.a == 0 || e.a == 1) && (e.b == 0 || e.b == 1), "buttons neither up nor down" + at);
+    case InputEvent::MouseButtons:  // two flags: any pair is a state of the buttons
       break;
     case InputEvent::MouseWheel:
-      Check(e.a == -1 || e.a == 1, "a wheel turn of neither notch" + at);
+      Check(e.notches == -1 || e.notches == 1, "a wheel turn of neither notch" + at);
       break;
     default:
       VrkFuzz::Fail("an event of no known kind" + at);
@@ -58,7 +60,7 @@ std::vector<InputEvent> Decode(std::string_view bytes, const std::vector<std::si
     from = cut;
   }
   d.Feed(bytes.substr(from), 1000, out);
-  d.Expire(1000 + KeyDecoder::EscapeTimeoutMs, out);
+  d.Expire(1000 + KeyDecoder::SequenceTimeoutMs, out);
   VrkFuzz::Check(d.Deadline() == -1, "bytes still pending after the timeout");
   return out;
 }
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     now += (mode >> 3) % 40;
     if (timed.Deadline() >= 0 && timed.Deadline() <= now) timed.Expire(now, events);
   }
-  timed.Expire(now + KeyDecoder::EscapeTimeoutMs, events);
+  timed.Expire(now + KeyDecoder::SequenceTimeoutMs, events);
   VrkFuzz::Check(timed.Deadline() == -1, "bytes still pending after the timeout");
   for (const InputEvent& e : events) CheckEvent(e);
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include <vrk/FastVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/MenuVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Heap.h>
@@ -51,10 +50,7 @@ void CheckLayout(const MenuVRK::MenuRecord& record) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  VrkFuzz::PowerOn(in);
-  FastVRK::Init();
-  WinVRK::Init();
-  KeyVRK::Init();
+  VrkFuzz::PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit>(in);
   MenuVRK::MenuRecord record = Record(in);
   CheckLayout(record);
   bool remove = in.Bool();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <vrk/FastVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/PullVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Heap.h>
@@ -52,11 +51,7 @@ void CheckParsed(const PullVRK::ParsedDefinition& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  VrkFuzz::PowerOn(in);
-  FastVRK::Init();
-  WinVRK::Init();
-  KeyVRK::Init();
-  PullVRK::Init();
+  VrkFuzz::PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit | VrkTest::PullUnit>(in);
   Settings(in);
   std::uint8_t mainPick = in.Byte() % 2 ? in.Range(0, 9) : in.Byte();
   std::uint8_t subPick = in.Byte() % 2 ? in.Range(0, 11) : in.Byte();

@@ -3,8 +3,6 @@
 // may not be entered, one removed while it is shown, and 100,000 entries. It lists them by DOS
 // names only, pages through them and stays where it was when a directory cannot be entered.
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include <vrk/platform/Screen.h>
 
 #include "DirFixture.h"
+#include "Unprivileged.h"
 #include "platform/dos/DosNames.h"
 
 namespace {
@@ -162,27 +161,13 @@ TEST_F(HostileDirectory, ADirectoryThatMayNotBeEnteredLeavesTheDialogWhereItWas)
   tree.Dir("locked");
   tree.File("keep.txt");
   tree.SetMode("", 0755);
-  tree.SetMode("locked", 0700);
-  // As root every directory may be entered: the dialog runs as nobody in a child process.
-  if (geteuid() == 0) {
-    passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "no user nobody to drop to";
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(77);
-      if (access(tree.Host("locked").c_str(), X_OK) == 0) _exit(78);
-      _exit(ProtectedDialog() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77 || WEXITSTATUS(status) == 78)
-      GTEST_SKIP() << "cannot drop to nobody here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the dialog moved or changed in the child";
-  } else {
-    EXPECT_TRUE(ProtectedDialog());
-  }
+  tree.SetMode("locked", 0);
+  // As root every directory may be entered: the dialog then runs as nobody, in a child process.
+  const auto facts = VrkTest::WithoutPrivileges(tree.Host(), [&] {
+    return std::vector<int>{access(tree.Host("locked").c_str(), X_OK) != 0, ProtectedDialog()};
+  });
+  ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
+  EXPECT_EQ(*facts, (std::vector<int>{1, 1})) << "locked for the user; the dialog stayed";
 }
 
 TEST_F(HostileDirectory, AHundredThousandEntriesArePagedThrough) {

@@ -37,11 +37,7 @@ class FormTest : public VrkTest::MachineTest {
   void SetUp() override { Start(); }
   void Start(const Platform::MachineConfig& config = {}) {
     io.ClearLog();
-    PowerOn(config);
-    FastVRK::Init();
-    WinVRK::Init();
-    KeyVRK::Init();
-    IOVRK::Init();
+    PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit | VrkTest::IOUnit>(config);
   }
   VrkTest::Outcome Edit() {
     return VrkTest::Run([this] { IOVRK::IO_EditFields(exitCode); });

@@ -152,7 +152,7 @@ TEST_F(MouseTest, BothButtonsAtRestKeepWaiting) {
 TEST_F(MouseTest, MovementOverridesAButtonOfTheSamePoll) {
   AtFirstWait([] {
     Platform::MouseButtons(true, false);
-    Platform::MouseMoveBy(0, 3 * 8);
+    Platform::MouseMoveBy(0, 3 * Platform::PixelsPerCell);
   });
   EXPECT_EQ(KeyVRK::GetKey(), KeyVRK::MouseDown);
   EXPECT_TRUE(io.Delays().empty()) << "no button pause for a movement code";
@@ -162,7 +162,7 @@ TEST_F(MouseTest, RightButtonWhileMovingLeftGivesMouseLeft) {
   KeyVRK::HorizSensitivity = 3;
   AtFirstWait([] {
     Platform::MouseButtons(false, true);
-    Platform::MouseMoveBy(-3 * 8, 0);
+    Platform::MouseMoveBy(-3 * Platform::PixelsPerCell, 0);
   });
   EXPECT_EQ(KeyVRK::GetKey(), KeyVRK::MouseLeft);
 }

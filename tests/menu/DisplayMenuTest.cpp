@@ -10,6 +10,7 @@
 #include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
+#include "MainMenuScreen.h"
 #include "MenuFixture.h"
 
 namespace {
@@ -76,23 +77,7 @@ TEST_F(DisplayMenu, MainMenuDrawnCellForCell) {
   int pick = 1, code = -1;
   ASSERT_EQ(Show(MainMenuRecord(), false, pick, code).kind, Outcome::InputExhausted);
 
-  const std::uint8_t area = 0x17, edge = 0x1B, heading = 0x1F, shadow = 0x07;
-  e.Fill(20, 3, 59, 17, ' ', area);
-  e.Fill(19, 4, 19, 18, ' ', shadow);
-  e.Fill(20, 18, 57, 18, ' ', shadow);
-  e.Fill(20, 3, 59, 3, 223, edge);
-  e.Fill(20, 6, 59, 6, 196, edge);
-  e.Text(27, 4, "Didezavuzo Trevask Toolkit", heading);
-  e.Text(35, 5, "Main Menu", heading);
-  const char* texts[] = {"The Toolkit explained", "FastVRK Unit",         "WinVRK Unit",
-                         "Menu Procedures",       "IOVRK Unit",           "DirVRK Unit",
-                         "Print documentation",   "Toolkit Unit Summary", "Quit to DOS"};
-  for (int p = 1; p <= 9; ++p) {
-    std::string text = "F" + std::to_string(p) + "    " + texts[p - 1];
-    text.resize(27, ' ');
-    e.Text(27, 7 + p, text, p == 1 ? 0x4F : area);
-    e.Put(26, 7 + p, p == 1 ? Pointer : ' ', p == 1 ? 0x4B : area);
-  }
+  VrkTest::MainMenuScreen(e, VrkTest::ColourMenu, 1);
   EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), e.snap), "");
 }
 

@@ -10,18 +10,14 @@
 #include <vrk/MenuVRK.h>
 #include <vrk/WinVRK.h>
 
+#include "Demo.h"
 #include "HeadlessFixture.h"
 
 namespace MenuTest {
 
 class MenuMachine : public VrkTest::MachineTest {
  protected:
-  void SetUp() override {
-    PowerOn();
-    FastVRK::Init();
-    WinVRK::Init();
-    KeyVRK::Init();
-  }
+  void SetUp() override { PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit>(); }
 
   // Adds one key code to the script the way a user makes it: extended keys as 0 and a scan
   // code, mouse codes as pointer movement or a click.
@@ -46,10 +42,7 @@ class MenuMachine : public VrkTest::MachineTest {
         io.Click(false);
         break;
       default:
-        if (code > 128)
-          io.Scan(static_cast<std::uint8_t>(code - 128));
-        else
-          io.Key(code);
+        VrkTest::PressCode(io, code);
     }
   }
   void Press(std::initializer_list<unsigned char> codes) {
@@ -62,7 +55,7 @@ class MenuMachine : public VrkTest::MachineTest {
   }
 };
 
-// A menu of count picks "Pick1", "Pick2" ... without prefixes or headings, in a single-line
+// A menu of count picks "PickA", "PickB" ... without prefixes or headings, in a single-line
 // frame at column 10, row 5 with a gap of 1, so that pick p's pointer mark is at column
 // 12 + 6 * column index, row 6 + row index.
 inline MenuVRK::MenuRecord PlainMenu(int count, int perLine) {
@@ -80,25 +73,12 @@ inline MenuVRK::MenuRecord PlainMenu(int count, int perLine) {
   return m;
 }
 
-// The record of the demo's main menu in its colour palette, whose layout is known to the cell.
+// The record of the demo's main menu, as the demo fills it in: its layout is known to the cell.
+// Its palette is the one the screen calls for, the colour one on the fixture's machine.
 inline MenuVRK::MenuRecord MainMenuRecord() {
-  MenuVRK::MenuRecord m;
-  m.Heading1 = "Didezavuzo Trevask Toolkit";
-  m.Heading2 = "Main Menu";
-  const char* texts[] = {"   The Toolkit explained", "   FastVRK Unit",         "   WinVRK Unit",
-                         "   Menu Procedures",       "   IOVRK Unit",           "   DirVRK Unit",
-                         "   Print documentation",   "   Toolkit Unit Summary", "   Quit to DOS"};
-  for (int i = 1; i <= 9; ++i) m.PickText[i] = texts[i - 1];
-  m.TotalPicks = 9;
-  m.PicksPerLine = 1;
-  m.PrefixStyle = MenuVRK::FKeyPrefix;
-  m.TopX = 0;
-  m.TopY = 3;
-  m.BoxType = 5;
-  m.Gap = 5;
-  m.EscAllowed = false;
-  m.HiFore = 15, m.HiBack = 4, m.LoFore = 7, m.LoBack = 1, m.BoxFore = 11;
-  return m;
+  Demo::MainMenu = {};
+  Demo::InitMainMenu();
+  return Demo::MainMenu;
 }
 
 }  // namespace MenuTest

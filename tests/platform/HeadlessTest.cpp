@@ -19,6 +19,17 @@ TEST_F(HeadlessTest, EventsArriveOneAtATimeWhenTheProgramPolls) {
   EXPECT_TRUE(io.ScriptSpent());
 }
 
+// Text is typed by the keyboard's rule: a letter beyond ASCII as its base letters, any other
+// character and broken UTF-8 not at all. A key given by its code arrives as it is.
+TEST_F(HeadlessTest, TextBeyondAsciiIsTypedAsItsBaseLetters) {
+  io.Text("Zo\u00EB M\u00FCller \u00DF\u20AC\xC3(\u00C6").Key(130);
+  const std::string expected = "Zoe Muller ss(AE\x82";
+  std::string typed;
+  while (typed.size() < expected.size()) typed += static_cast<char>(Platform::ReadKey());
+  EXPECT_EQ(typed, expected);
+  EXPECT_TRUE(io.ScriptSpent());
+}
+
 TEST_F(HeadlessTest, WaitsPassVirtualTimeWhileTheProgramPolls) {
   io.Wait(1000).Key('k');
   long long start = io.Now();

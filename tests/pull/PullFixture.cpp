@@ -1,7 +1,5 @@
 #include "PullFixture.h"
 
-#include <vrk/FastVRK.h>
-#include <vrk/KeyVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Platform.h>
 #include <vrk/platform/Screen.h>
@@ -30,20 +28,11 @@ void PullMenuTest::SetUp() {
 }
 
 void PullMenuTest::PowerOnWith(const Platform::MachineConfig& config) {
-  PowerOn(config);
-  FastVRK::Init();
-  WinVRK::Init();
-  KeyVRK::Init();
-  PullVRK::Init();
+  PowerOn<VrkTest::FastUnit | VrkTest::WinUnit | VrkTest::KeyUnit | VrkTest::PullUnit>(config);
 }
 
 void PullMenuTest::Keys(std::initializer_list<unsigned char> codes) {
-  for (unsigned char code : codes) {
-    if (code >= 134)
-      io.Scan(static_cast<std::uint8_t>(code - 128));
-    else
-      io.Key(code);
-  }
+  for (unsigned char code : codes) VrkTest::PressCode(io, code);
 }
 
 Result PullMenuTest::Pull(const PullVRK::PullDefinition& definition, std::uint8_t main,

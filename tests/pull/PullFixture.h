@@ -29,8 +29,7 @@ class PullMenuTest : public VrkTest::MachineTest {
   void SetUp() override;
   void PowerOnWith(const Platform::MachineConfig& config);
 
-  // Scripts key codes as GetKey returns them: an extended key (134 and above) as its scan
-  // code, everything else, the mouse codes 128 to 133 included, as an ordinary character.
+  // Scripts key codes as GetKey returns them (VrkTest::PressCode).
   void Keys(std::initializer_list<unsigned char> codes);
   Result Pull(const PullVRK::PullDefinition& definition, std::uint8_t main, std::uint8_t sub);
   // Rows 1 to 25 filled with character 250 in attribute 0x07, cursor at (40, 20).

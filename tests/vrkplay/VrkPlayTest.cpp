@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/Raster.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,17 +77,40 @@ TEST_F(VrkPlayTest, ScriptFileGivesTheScreensItMarks) {
   EXPECT_NE(menu.find("F9    Quit to DOS"), std::string::npos) << menu;
   EXPECT_EQ(std::count(menu.begin(), menu.end(), '\n'), 25);
   Picture png = ReadPng(File("menu.png"));
-  EXPECT_EQ(png.width, 640);  // 80 x 25 cells of 8 x 16 pixels
+  EXPECT_EQ(png.width, 720);  // 80 x 25 cells of 9 x 16 pixels
   EXPECT_EQ(png.height, 400);
   EXPECT_TRUE(png.colours.count(0x0000AA));  // the menu's blue
 }
 
-TEST_F(VrkPlayTest, MonochromePicturesAreGrey) {
+TEST_F(VrkPlayTest, PicturesHaveTheAdaptersOwnResolution) {
+  struct Case {
+    const char* options;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"--adapter vga", 720, 400},
+      {"--adapter mcga", 640, 400},
+      {"--adapter ega", 640, 350},
+      {"--adapter cga", 640, 400},  // 200 lines, shown twice
+      {"--adapter mda", 720, 350},
+      {"--adapter ega-mono", 720, 350},
+      {"--adapter ega --font /usr/share/consolefonts/default8x16.psf.gz", 640, 350},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Play(std::string(c.options) + " Enter shot:menu.png"), 0) << c.options << errors;
+    Picture png = ReadPng(File("menu.png"));
+    EXPECT_EQ(png.width, c.width) << c.options;
+    EXPECT_EQ(png.height, c.height) << c.options;
+  }
+}
+
+TEST_F(VrkPlayTest, MonochromePicturesAreInThePhosphorsGreen) {
   ASSERT_EQ(Play("--adapter mda Enter shot:menu.png"), 0) << errors;
   Picture png = ReadPng(File("menu.png"));
-  EXPECT_EQ(png.width, 640);
-  ASSERT_FALSE(png.colours.empty());
-  for (std::uint32_t c : png.colours) EXPECT_EQ(c >> 16, c & 0xFF) << std::hex << c;
+  const std::set<std::uint32_t> phosphor = {0x000000, Platform::Raster::PhosphorNormal,
+                                            Platform::Raster::PhosphorBright};
+  EXPECT_TRUE(png.colours.count(Platform::Raster::PhosphorNormal));
+  for (std::uint32_t c : png.colours) EXPECT_TRUE(phosphor.count(c)) << std::hex << c;
 }
 
 TEST_F(VrkPlayTest, EndsWithTheProgramsStatusAndTheFinalShot) {
@@ -95,6 +120,14 @@ TEST_F(VrkPlayTest, EndsWithTheProgramsStatusAndTheFinalShot) {
             0)
       << errors;
   EXPECT_EQ(Slurp(File("end.txt")).substr(0, 44), "Card kept: Grace Hopper, LONDON, 1815       ");
+}
+
+TEST_F(VrkPlayTest, ScriptTextBeyondAsciiIsTypedAsItsBaseLetters) {
+  ASSERT_EQ(Play("--program menuform Enter Alt-D '\"Zo\u00EB M\u00FCller\"' End Down Enter "
+                 "--shot end.txt"),
+            0)
+      << errors;
+  EXPECT_EQ(Slurp(File("end.txt")).substr(0, 44), "Card kept: Zoe Muller, LONDON, 1815         ");
 }
 
 TEST_F(VrkPlayTest, AShotAfterAWaitShowsTheScreenOnceTheWaitHasPassed) {

@@ -14,8 +14,11 @@
 namespace {
 
 using VrkTest::Difference;
+using VrkTest::FastUnit;
 using VrkTest::Snapshot;
+using VrkTest::StartUnits;
 using VrkTest::TakeSnapshot;
+using VrkTest::WinUnit;
 
 // The headless back end, keeping the screen as it is at every pause.
 class CapturingBackend : public Platform::Headless {
@@ -35,9 +38,7 @@ class SlidesTest : public ::testing::Test {
   void SetUp() override { Start({}); }
   void Start(const Platform::MachineConfig& config) {
     Platform::PowerOn(config, io);
-    Platform::StartConsole();
-    FastVRK::Init();
-    WinVRK::Init();
+    StartUnits<FastUnit | WinUnit>();
     // The image: the character tells the row, the attribute the column.
     for (int row = 1; row <= 25; ++row)
       for (int x = 1; x <= 80; ++x)

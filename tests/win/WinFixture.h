@@ -16,11 +16,7 @@ namespace VrkTest {
 class WinTest : public MachineTest {
  protected:
   void SetUp() override { Start({}); }
-  void Start(const Platform::MachineConfig& config) {
-    PowerOn(config);
-    FastVRK::Init();
-    WinVRK::Init();
-  }
+  void Start(const Platform::MachineConfig& config) { PowerOn<FastUnit | WinUnit>(config); }
   // Every cell different: the character tells the row, the attribute the column.
   static void PaintPattern(char first = 'A') {
     for (int row = 1; row <= 25; ++row)

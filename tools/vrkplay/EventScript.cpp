@@ -2,36 +2,14 @@
 
 #include <cctype>
 #include <charconv>
-#include <map>
 
-#include "platform/terminal/BiosKeys.h"
+#include <vrk/platform/KeyNames.h>
 
 namespace VrkPlay {
 
 namespace {
 
 using Platform::KeyStroke;
-using Platform::TerminalInput::NamedKey;
-
-const std::map<std::string, NamedKey>& NamedKeys() {
-  static const std::map<std::string, NamedKey> keys = {
-      {"up", NamedKey::Up},       {"down", NamedKey::Down}, {"left", NamedKey::Left},
-      {"right", NamedKey::Right}, {"home", NamedKey::Home}, {"end", NamedKey::End},
-      {"pgup", NamedKey::PgUp},   {"pgdn", NamedKey::PgDn}, {"ins", NamedKey::Ins},
-      {"del", NamedKey::Del},     {"f1", NamedKey::F1},     {"f2", NamedKey::F2},
-      {"f3", NamedKey::F3},       {"f4", NamedKey::F4},     {"f5", NamedKey::F5},
-      {"f6", NamedKey::F6},       {"f7", NamedKey::F7},     {"f8", NamedKey::F8},
-      {"f9", NamedKey::F9},       {"f10", NamedKey::F10},
-  };
-  return keys;
-}
-
-const std::map<std::string, std::uint8_t>& PlainKeys() {
-  static const std::map<std::string, std::uint8_t> keys = {
-      {"enter", 13}, {"esc", 27}, {"tab", 9}, {"backspace", 8}, {"space", 32},
-  };
-  return keys;
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -44,34 +22,6 @@ int Number(const std::string& word, const std::string& digits) {
   if (err != std::errc() || end != digits.data() + digits.size())
     throw ScriptError("not a number in \"" + word + "\"");
   return value;
-}
-
-// "Shift-F1", "Ctrl-Left", "Alt-D", "Ctrl-C", "ShiftTab".
-std::optional<KeyStroke> Chord(const std::string& word) {
-  std::string w = Lower(word);
-  if (w == "shifttab" || w == "shift-tab")
-    return Platform::TerminalInput::Extended(NamedKey::Tab, {.shift = true});
-  Platform::TerminalInput::Modifiers mods;
-  while (true) {
-    if (w.rfind("shift-", 0) == 0)
-      mods.shift = true, w.erase(0, 6);
-    else if (w.rfind("ctrl-", 0) == 0)
-      mods.ctrl = true, w.erase(0, 5);
-    else if (w.rfind("alt-", 0) == 0)
-      mods.alt = true, w.erase(0, 4);
-    else
-      break;
-  }
-  if (auto it = NamedKeys().find(w); it != NamedKeys().end())
-    return Platform::TerminalInput::Extended(it->second, mods);
-  if (auto it = PlainKeys().find(w); it != PlainKeys().end() && !mods.alt && !mods.ctrl)
-    return Platform::TerminalInput::Typed(it->second);
-  if (w.size() == 1 && std::isalnum(static_cast<unsigned char>(w[0]))) {
-    if (mods.alt) return Platform::TerminalInput::AltOf(static_cast<std::uint8_t>(w[0]));
-    if (mods.ctrl && std::isalpha(static_cast<unsigned char>(w[0])))
-      return Platform::TerminalInput::Typed(static_cast<std::uint8_t>(w[0] - 'a' + 1));
-  }
-  return std::nullopt;
 }
 
 Step Of(Step::Kind kind, KeyStroke key = {}, std::string text = {}, int a = 0, int b = 0) {
@@ -98,7 +48,7 @@ Step ParseWord(const std::string& word) {
     return Of(Step::MouseBy, {}, {}, Number(word, xy.substr(0, comma)),
               Number(word, xy.substr(comma + 1)));
   }
-  if (auto key = Chord(word)) return Of(Step::Key, *key);
+  if (auto key = Platform::KeyByName(word)) return Of(Step::Key, *key);
   throw ScriptError("unknown event \"" + word + "\"");
 }
 
@@ -171,7 +121,8 @@ std::string KeyNameHelp() {
   return "  Keys:   Enter Esc Tab ShiftTab Backspace Space Up Down Left Right Home End\n"
          "          PgUp PgDn Ins Del F1..F10, with Shift-, Ctrl- or Alt- in front\n"
          "          (Alt-D, Ctrl-Left, Shift-F1); Ctrl-A..Ctrl-Z; Alt-A..Alt-Z, Alt-0..Alt-9\n"
-         "  Text:   \"any text\" is typed character by character\n"
+         "  Text:   \"any text\" is typed character by character; a letter beyond ASCII\n"
+         "          comes as its base letter (an accented e as e), other characters not at all\n"
          "  Mouse:  mouse:DX,DY moves the pointer by cells; click, rclick (left, right\n"
          "          button pressed and released); press, release (left button held)\n"
          "  Time:   wait:MS lets MS milliseconds of virtual time pass before the next event\n"

@@ -10,19 +10,17 @@
 #include <vector>
 
 #include <vrk/platform/Cp437.h>
-#include <vrk/platform/Machine.h>
 #include <vrk/platform/Palette.h>
 #include <vrk/platform/Screen.h>
-#include <vrk/platform/Video.h>
 
-#include "PsfFont.h"
+#include "platform/raster/Raster.h"
 
 namespace VrkPlay {
 
 namespace {
 
 bool Mono() {
-  return Platform::Config().videoMode == 7 || Platform::Config().adapter == Platform::Adapter::MDA;
+  return Platform::Raster::MachineDisplay().mono;
 }
 
 struct Colours {
@@ -121,11 +119,19 @@ std::string HtmlShot() {
   return out + "</pre></body></html>\n";
 }
 
-// Every cell's colour is one of the 16 of the PC palette (or of the greys), so the picture is
-// written with a palette of at most 16 entries, 4 bits a pixel.
+// The picture the window back end shows at its smallest: the adapter's own resolution and
+// cell, blinking characters and the cursor in the visible halves of their blinks. Its colours
+// are the PC palette's 16 (or the phosphor's three), so it is written with a palette, 4 bits a
+// pixel.
 void WritePng(const std::string& path, const std::string& fontPath) {
-  PsfFont font = PsfFont::Load(fontPath);
-  int w = font.Width() * Platform::ScreenColumns, h = font.Height() * Platform::ScreenRows;
+  using namespace Platform::Raster;
+  Display display = MachineDisplay();
+  CellFont font = fontPath.empty() ? LoadConsoleFont(display.cellHeight)
+                                   : LoadFontFile(fontPath, display.cellHeight);
+  Looks looks;
+  MachineLooks(display, {}, looks);
+  Frame frame = DrawScreen(display, font, looks);
+  const int w = frame.width, h = frame.height;
   std::vector<std::uint32_t> palette;
   auto index = [&](std::uint32_t rgb) {
     auto it = std::find(palette.begin(), palette.end(), rgb);
@@ -135,18 +141,10 @@ void WritePng(const std::string& path, const std::string& fontPath) {
   };
   const std::size_t rowBytes = (static_cast<std::size_t>(w) + 1) / 2;
   std::vector<std::uint8_t> pixels(rowBytes * h);
-  for (int row = 1; row <= Platform::ScreenRows; ++row)
-    for (int x = 1; x <= Platform::ScreenColumns; ++x) {
-      Colours c = ColoursOf(Platform::CellAttr(x, row));
-      std::uint8_t fg = index(c.fg), bg = index(c.bg);
-      char32_t cp = Platform::Cp437ToUnicode(Platform::CellChar(x, row));
-      for (int py = 0; py < font.Height(); ++py)
-        for (int px = 0; px < font.Width(); ++px) {
-          std::size_t y = static_cast<std::size_t>(row - 1) * font.Height() + py;
-          std::size_t column = static_cast<std::size_t>(x - 1) * font.Width() + px;
-          std::uint8_t value = font.Pixel(cp, px, py) ? fg : bg;
-          pixels[y * rowBytes + column / 2] |= column % 2 ? value : value << 4;
-        }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t value = index(frame.At(x, y));
+      pixels[y * rowBytes + x / 2] |= x % 2 ? value : value << 4;
     }
   std::vector<png_color> entries;
   for (std::uint32_t rgb : palette)

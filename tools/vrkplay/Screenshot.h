@@ -12,7 +12,8 @@ ShotFormat FormatOf(const std::string& path);
 std::string TextShot();
 std::string AnsiShot();
 std::string HtmlShot();
-// Throws std::runtime_error when the font or the file cannot be had.
+// fontPath is a PSF font, or empty for the PC's own faces among the console fonts. Throws
+// std::runtime_error when the font or the file cannot be had.
 void WritePng(const std::string& path, const std::string& fontPath);
 // Writes the screen in the file's format; throws std::runtime_error on failure.
 void WriteShot(const std::string& path, const std::string& fontPath);

@@ -12,7 +12,6 @@
 
 #include "EventScript.h"
 #include "Programs.h"
-#include "PsfFont.h"
 #include "Screenshot.h"
 
 namespace {
@@ -21,7 +20,7 @@ struct Options {
   Platform::MachineConfig machine;
   std::vector<std::string> words;
   std::string finalShot;
-  std::string font = VrkPlay::DefaultFont();
+  std::string font;  // empty: the PC's own faces among the console fonts
   VrkPlay::Program program = VrkPlay::ProgramNamed("demo");
 };
 
@@ -42,22 +41,21 @@ void Help() {
          "  --script FILE   read events from FILE (blanks separate them, \"...\" keeps\n"
          "                  blanks, # starts a comment); events on the command line follow\n"
          "  --shot FILE     write a screenshot when the events are spent or the program ends\n"
-         "  --font FILE     PSF console font for PNG screenshots; by default the first\n"
-         "                  there of "
-      << VrkPlay::DefaultFonts[0]
-      << "\n                  (Debian's console-data, the PC's VGA font) and\n"
-         "                  "
-      << VrkPlay::DefaultFonts[1]
-      << "\n                  (console-setup-linux; a few PC symbols draw as \"?\")\n"
+         "  --font FILE     PSF console font for PNG screenshots, drawn at the adapter's\n"
+         "                  cell height; by default the PC's own faces among Debian's\n"
+         "                  console fonts (console-data, console-setup-linux)\n"
+         "  --version       its name and version\n"
          "  --help, -h      this text\n\n"
          "Events, run in order; names are not case-sensitive:\n"
       << VrkPlay::KeyNameHelp()
       << "  In a shell, quote text twice: vrkplay '\"Ada\"' Tab\n\n"
-         "Screenshots show blinking characters steady; PNG cells are 8x16 pixels with the\n"
-         "default font, in the PC palette (greys on a monochrome adapter).\n\n"
+         "Screenshots show blinking characters steady. PNG pictures are what the window\n"
+         "back end shows: the adapter's own resolution and cell (VGA 720x400 in 9x16 cells\n"
+         "with the ninth column, EGA 640x350, MCGA 640x400, CGA 640x200 at double height,\n"
+         "MDA 720x350 in green), the cursor drawn in its visible half.\n\n"
          "Examples:\n"
          "  vrkplay Enter F4 shot:menu-page.png\n"
-         "  vrkplay --adapter mda --script tour.keys --shot last.html\n"
+         "  vrkplay --adapter mda --script examples/tour.keys --shot last.html\n"
          "  vrkplay --program menuform Enter '\"Grace\"' End shot:card.txt\n\n"
          "Exit status: the program's own when it ends (0 after its Quit, 1 after a fatal\n"
          "error), 0 when the events run out first, 1 when a screenshot cannot be written,\n"
@@ -90,6 +88,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--help" || a == "-h") {
       Help();
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "vrkplay " VRK_VERSION "\n";
       std::exit(0);
     } else if (a == "--no-mouse") {
       o.machine.mouse = false;

@@ -1,9 +1,15 @@
 // Host names as 8.3 names and aliases, and their way back to the host entries.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <regex>
 #include <set>
+
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
 
 #include "DosTree.h"
 #include "platform/dos/DosNames.h"
@@ -70,6 +76,45 @@ TEST(AliasRules, HashFormsNeverRepeat) {
   std::vector<std::string> dos = DosNames(hosts);
   EXPECT_EQ(std::set<std::string>(dos.begin(), dos.end()).size(), hosts.size());
   for (const std::string& name : dos) EXPECT_LE(name.size(), 8u) << name;
+}
+
+// Names coming and going over many listings, among names made to clash: every listing names
+// each name present with a DOS name of its own, sorted, and keeps the name of each that stays.
+TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
+  std::vector<std::string> pool = {"README.TXT", "readme.txt", "ReadMe.Txt", "AAAAAA~1",
+                                   "AAAAAA~2",   "aaaaaaaaa",  "AAAAAAAAAB", "x.y.z"};
+  for (int i = 0; i < 12; ++i) pool.push_back("longfilename_" + std::to_string(i) + ".txt");
+  std::mt19937 random(7);
+  std::vector<bool> present(pool.size(), false);
+  std::unique_ptr<HostNames> before;  // the names previous points into
+  PreviousNames previous;
+  for (int step = 0; step < 300; ++step) {
+    for (int flips = 0; flips < 3; ++flips) {
+      const std::size_t i = random() % pool.size();
+      present[i] = !present[i];
+    }
+    std::vector<std::string> hosts;
+    for (std::size_t i = 0; i < pool.size(); ++i)
+      if (present[i]) hosts.push_back(pool[i]);
+    std::shuffle(hosts.begin(), hosts.end(), random);
+    auto names = std::make_unique<HostNames>();
+    for (const std::string& host : hosts) names->Add(host, 0);
+    const std::vector<NamedEntry> entries = NameListing(*names, &previous);
+    ASSERT_EQ(entries.size(), hosts.size()) << "step " << step;
+    PreviousNames now;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      const std::string_view host = names->Name(entries[e].index);
+      if (e > 0) {
+        ASSERT_TRUE(entries[e - 1].dos < entries[e].dos) << "step " << step;
+      }
+      if (auto was = previous.find(host); was != previous.end()) {
+        ASSERT_EQ(entries[e].dos, was->second) << host << " at step " << step;
+      }
+      now.emplace(host, entries[e].dos);
+    }
+    before = std::move(names);
+    previous = std::move(now);
+  }
 }
 
 // A listing that shows every kind of awkward name.
@@ -145,6 +190,83 @@ TEST_F(AliasListing, ResolvesAliasesAndHostNamesInAnyCase) {
 TEST_F(AliasListing, HidesTerminalControlInNames) {
   std::vector<std::string> names = Names("ESC*.*");
   EXPECT_EQ(names, (std::vector<std::string>{"ESC__3~1"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Platform;
+using DosTest::DosTree;
+using DosTest::List;
+using DosTest::Names;
+
+// The size of the entry a DOS name leads to; each file of these tests has a size of its own.
+int SizeOf(const std::string& dosName) {
+  std::vector<SearchRec> found = List(dosName);
+  return found.size() == 1 ? found[0].Size : -1;
+}
+
+// A name keeps the DOS name it was first given while it stays in its directory, whatever
+// names come and go beside it.
+class LastingAliases : public DosTree {};
+
+TEST_F(LastingAliases, ANameSortedBeforeOneWithAnAliasDoesNotTakeIt) {
+  File("longfilename_b.txt", 2);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT"}));
+  File("longfilename_a.txt", 1);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT", "LONGFI~2.TXT"}));
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 2);
+  EXPECT_EQ(SizeOf("LONGFI~2.TXT"), 1);
+}
+
+TEST_F(LastingAliases, ANameThatFitsKeepsItsFormWhenAnotherOfTheSameFormComes) {
+  File("README.TXT", 1);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "README.TXT"}));
+  File("readme.txt", 2);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "README.TXT", "README~1.TXT"}));
+  EXPECT_EQ(SizeOf("README.TXT"), 1);
+  EXPECT_EQ(SizeOf("README~1.TXT"), 2);
+}
+
+TEST_F(LastingAliases, ANameGoneFreesItsAliasForTheNextNewName) {
+  File("longfilename_b.txt", 2);
+  File("longfilename_c.txt", 3);
+  ASSERT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT", "LONGFI~2.TXT"}));
+  ASSERT_EQ(unlink(Host("longfilename_b.txt").c_str()), 0);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~2.TXT"}));
+  File("longfilename_a.txt", 1);
+  File("longfilename_b.txt", 4);
+  EXPECT_EQ(Names("*.*"),
+            (std::vector<std::string>{".", "..", "LONGFI~1.TXT", "LONGFI~2.TXT", "LONGFI~3.TXT"}));
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 1);  // the first new name in host order takes ~1
+  EXPECT_EQ(SizeOf("LONGFI~2.TXT"), 3);
+  EXPECT_EQ(SizeOf("LONGFI~3.TXT"), 4);
+}
+
+TEST_F(LastingAliases, PathsLeadToTheDirectoryTheAliasFirstNamed) {
+  Dir("longdirname_b");
+  File("longdirname_b/inside.txt", 2);
+  ASSERT_EQ(ChDir("LONGDI~1"), DosOk);
+  const std::string saved = GetDir();
+  ASSERT_EQ(ChDir(dosRoot), DosOk);
+  Dir("longdirname_a");
+  File("longdirname_a/other.txt", 1);
+  ASSERT_EQ(ChDir(saved), DosOk);
+  EXPECT_EQ(GetDir(), saved);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "INSIDE.TXT"}));
+  ASSERT_EQ(ChDir("..\\LONGDI~2"), DosOk);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "OTHER.TXT"}));
+}
+
+TEST_F(LastingAliases, APowerOnStartsTheNamesAfresh) {
+  File("longfilename_b.txt", 2);
+  ASSERT_EQ(Names("LONGFI~1.TXT").size(), 1u);
+  File("longfilename_a.txt", 1);
+  static Headless io;  // the machine's back end from here on
+  PowerOn({}, io);
+  ASSERT_EQ(ChDir(dosRoot), DosOk);
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 1);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +20,6 @@ std::vector<Platform::SearchRec> List(const std::string& pattern,
                                       std::uint8_t attr = Platform::AnyFileAttr);
 std::vector<std::string> Names(const std::string& pattern,
                                std::uint8_t attr = Platform::AnyFileAttr);
-
-// Runs fn as an unprivileged user when the tests run as root, who is never denied access, and
-// gives back what fn returned; empty when no other user can be taken on who may enter dir.
-std::optional<std::vector<int>> WithoutPrivileges(const std::string& dir,
-                                                  const std::function<std::vector<int>()>& fn);
 
 class DosTree : public ::testing::Test {
  protected:

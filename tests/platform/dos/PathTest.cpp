@@ -7,6 +7,7 @@
 
 #include "DosTree.h"
 #include "HeadlessFixture.h"  // the headless fixtures
+#include "Unprivileged.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(CurrentDirectory, RefusesADirectoryThatMayNotBeEntered) {
   ASSERT_EQ(chmod(Host("fixed.txt").c_str(), 0444), 0);
   OpenToAll();
   std::string dosRootCopy = dosRoot;
-  auto results = DosTest::WithoutPrivileges(root, [dosRootCopy] {
+  auto results = VrkTest::WithoutPrivileges(root, [dosRootCopy] {
     std::vector<int> r;
     r.push_back(ChDir("LOCKED"));
     r.push_back(GetDir() == dosRootCopy);

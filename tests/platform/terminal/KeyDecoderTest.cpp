@@ -15,8 +15,9 @@ void PrintTo(KeyStroke k, std::ostream* os) {
 }
 namespace TerminalInput {
 void PrintTo(const InputEvent& e, std::ostream* os) {
-  *os << "{kind " << e.kind << ", key " << int(e.key.ch) << "," << int(e.key.scan) << ", " << e.a
-      << ", " << e.b << "}";
+  *os << "{kind " << e.kind << ", key " << int(e.key.ch) << "," << int(e.key.scan) << ", cell "
+      << e.column << "," << e.row << ", buttons " << e.left << e.right << ", wheel " << e.notches
+      << "}";
 }
 }  // namespace TerminalInput
 }  // namespace Platform
@@ -27,11 +28,11 @@ using Platform::KeyStroke;
 using Platform::TerminalInput::InputEvent;
 using Platform::TerminalInput::KeyDecoder;
 
-// Everything the bytes give once they have arrived together and the timeout has passed.
+// Everything the bytes give once they have arrived together and every timeout has passed.
 std::vector<InputEvent> Decode(KeyDecoder& decoder, const std::string& bytes) {
   std::vector<InputEvent> out;
   decoder.Feed(bytes, 1000, out);
-  decoder.Expire(1000 + KeyDecoder::EscapeTimeoutMs, out);
+  decoder.Expire(1000 + KeyDecoder::SequenceTimeoutMs, out);
   return out;
 }
 
@@ -149,8 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt-[ (no sequence came)", "\x1b[", {Ext(0x1A)}},
         KeyCase{"Alt-O (no sequence came)", "\x1bO", {Ext(0x18)}},
         KeyCase{"text", "ab\r", {{'a', 0x1E}, {'b', 0x30}, {13, 0x1C}}},
-        KeyCase{"UTF-8 e acute", "\xc3\xa9", {{0x82, 0}}},
-        KeyCase{"UTF-8 shade and pound", "\xe2\x96\x91\xc2\xa3", {{0xB0, 0}, {0x9C, 0}}},
+        KeyCase{"UTF-8 letters as their base letters",
+                "Z\xc3\xabM\xc3\x9f",
+                {{'Z', 0x2C}, {'e', 0x12}, {'M', 0x32}, {'s', 0x1F}, {'s', 0x1F}}},
+        KeyCase{"UTF-8 shade and pound are no letters", "\xe2\x96\x91\xc2\xa3", {}},
+        KeyCase{"overlong UTF-8 dropped", "\xe0\x80\x9b\xc1\x81y", {{'y', 0x15}}},
         KeyCase{"UTF-8 unmappable dropped",
                 "\xe2\x82\xac"
                 "x\xe6\x97\xa5",
@@ -215,9 +219,9 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   decoder.Expire(20, out);
   decoder.Feed("5C", 20, out);
   EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116)}));
-  decoder.Feed("\xe2\x96", 30, out);
-  decoder.Feed("\x88", 31, out);
-  EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {0xDB, 0}}));
+  decoder.Feed("\xe1\xba", 30, out);  // U+1EBD, e with tilde
+  decoder.Feed("\xbd", 31, out);
+  EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {'e', 0x12}}));
 }
 
 // A sequence too long to be a key is given up at the same byte whether it arrives whole or
@@ -231,10 +235,71 @@ TEST(KeyDecoder, OverlongSequenceEndsAlikeWholeOrByteByByte) {
     KeyDecoder single;
     std::vector<InputEvent> apart;
     for (char c : bytes) single.Feed(std::string(1, c), 1000, apart);
-    single.Expire(1000 + KeyDecoder::EscapeTimeoutMs, apart);
+    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
     EXPECT_EQ(Keys(together), Keys(apart));
     ASSERT_FALSE(Keys(apart).empty());
     EXPECT_EQ(Keys(apart).back().ch, 'x');
+  }
+}
+
+// A report cut by a slow link waits for its rest well past the lone Esc's timeout, each byte
+// starting the wait again; given up, it is dropped whole and none of it is typed.
+TEST(KeyDecoder, SequenceWaitsForItsRestThenIsDroppedWhole) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  decoder.Feed("\x1b[<35;40;", 0, out);
+  decoder.Expire(40, out);  // past the lone Esc's timeout
+  EXPECT_EQ(decoder.Deadline(), KeyDecoder::SequenceTimeoutMs);
+  decoder.Feed("14M", 40, out);
+  EXPECT_EQ(out,
+            (std::vector<InputEvent>{{.kind = InputEvent::MouseCell, .column = 40, .row = 14}}));
+
+  out.clear();
+  decoder.Feed("\x1b[", 1000, out);
+  long long now = 1000;
+  for (char c : std::string("<0;12;3M")) {  // the rest a byte every 300 ms
+    now += 300;
+    decoder.Expire(now, out);
+    decoder.Feed(std::string(1, c), now, out);
+  }
+  EXPECT_EQ(out, (std::vector<InputEvent>{{.kind = InputEvent::MouseCell, .column = 12, .row = 3},
+                                          {.kind = InputEvent::MouseButtons, .left = true}}));
+
+  out.clear();
+  decoder.Feed("\x1b[<35;4", 5000, out);
+  decoder.Expire(5000 + KeyDecoder::SequenceTimeoutMs - 1, out);
+  EXPECT_NE(decoder.Deadline(), -1);
+  decoder.Expire(5000 + KeyDecoder::SequenceTimeoutMs, out);
+  EXPECT_EQ(decoder.Deadline(), -1);
+  EXPECT_TRUE(out.empty());
+}
+
+// Control sequences that are malformed or too long: dropped up to and including their final
+// byte, whole or a byte at a time, and only the key after them comes through.
+TEST(KeyDecoder, MalformedSequencesAreDroppedWhole) {
+  const std::string digits(5000, '9');
+  const KeyStroke x{'x', 0x2D};
+  const std::vector<KeyCase> cases{
+      {"negative cell", "\x1b[<35;-1;5Mx", {x}},
+      {"huge cell", "\x1b[<35;99999;5Mx", {x}},
+      {"four numbers", "\x1b[<35;1;5;7Mx", {x}},
+      {"no mouse final", "\x1b[<35;1;5Xx", {x}},
+      {"a control inside", "\x1b[1;5\x01;3Cx", {x}},
+      {"a parameter after an intermediate", "\x1b[2 5~x", {x}},
+      {"overlong mouse report", "\x1b[<" + digits + ";1;1Mx", {x}},
+      {"overlong key", "\x1b[" + digits + "~x", {x}},
+      {"overlong SS3", "\x1bO" + digits + "Px", {x}},
+      {"cut short by a key", "\x1b[<" + digits + ";1;\x1b[Dx", {Ext(75), x}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    KeyDecoder whole;
+    EXPECT_EQ(Keys(Decode(whole, c.bytes)), c.keys);
+    KeyDecoder single;
+    std::vector<InputEvent> apart;
+    for (char byte : c.bytes) single.Feed(std::string(1, byte), 1000, apart);
+    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
+    EXPECT_EQ(Keys(apart), c.keys);
   }
 }
 
@@ -267,13 +332,13 @@ void PrintTo(const MouseCase& c, std::ostream* os) {
 }
 
 InputEvent Cell(int column, int row) {
-  return {InputEvent::MouseCell, {}, column, row};
+  return {.kind = InputEvent::MouseCell, .column = column, .row = row};
 }
 InputEvent Buttons(bool left, bool right) {
-  return {InputEvent::MouseButtons, {}, left, right};
+  return {.kind = InputEvent::MouseButtons, .left = left, .right = right};
 }
 InputEvent Wheel(int notches) {
-  return {InputEvent::MouseWheel, {}, notches, 0};
+  return {.kind = InputEvent::MouseWheel, .notches = notches};
 }
 
 class MouseTable : public testing::TestWithParam<MouseCase> {};

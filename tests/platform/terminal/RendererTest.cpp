@@ -16,6 +16,7 @@
 
 namespace {
 
+using Platform::CellOffset;
 using Platform::CursorState;
 using Platform::VideoBytes;
 using Platform::TerminalOutput::ColorDepth;
@@ -80,7 +81,7 @@ std::string Mismatch(const VtCell& cell, ColorDepth depth, std::uint8_t ch, std:
 testing::AssertionResult ShowsVideo(const VtScreen& vt, ColorDepth depth, const Video& video) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      int at = (row - 1) * 160 + (column - 1) * 2;
+      int at = CellOffset(column, row);
       std::string wrong = Mismatch(vt.Cell(column, row), depth, video[at], video[at + 1]);
       if (!wrong.empty())
         return testing::AssertionFailure()
@@ -193,7 +194,7 @@ TEST_P(RendererTest, RandomEditsKeepTheTerminalEqualToVideoMemory) {
       }
       case 1: {  // a highlight bar: one attribute over part of a row
         int row = pick(25), column = pick(60), attr = pick(256);
-        for (int c = column; c < column + 20; ++c) video[row * 160 + c * 2 + 1] = attr;
+        for (int c = column; c < column + 20; ++c) video[CellOffset(c + 1, row + 1) + 1] = attr;
         break;
       }
       case 2: {  // scattered single cells
@@ -204,8 +205,8 @@ TEST_P(RendererTest, RandomEditsKeepTheTerminalEqualToVideoMemory) {
         int top = pick(20), left = pick(60), attr = pick(256);
         for (int r = top; r < top + 5; ++r)
           for (int c = left; c < left + 20; ++c) {
-            video[r * 160 + c * 2] = static_cast<std::uint8_t>('A' + pick(26));
-            video[r * 160 + c * 2 + 1] = attr;
+            video[CellOffset(c + 1, r + 1)] = static_cast<std::uint8_t>('A' + pick(26));
+            video[CellOffset(c + 1, r + 1) + 1] = attr;
           }
         break;
       }
@@ -222,7 +223,7 @@ TEST_P(RendererTest, OnlyWhatChangedGoesOut) {
   Fill(0xB0, 0x17);
   Frame();
   EXPECT_EQ(Frame(), "");
-  video[(12 - 1) * 160 + (40 - 1) * 2] = 'X';
+  video[CellOffset(40, 12)] = 'X';
   std::string one = Frame();
   EXPECT_LT(one.size(), 24u) << testing::PrintToString(one);
   EXPECT_TRUE(ShowsVideo(vt, GetParam(), video));
@@ -287,8 +288,8 @@ void Blank(Video& video, int column, int row, int last, int lastRow, std::uint8_
            std::uint8_t ch = ' ') {
   for (int r = row; r <= lastRow; ++r)
     for (int c = column; c <= last; ++c) {
-      video[(r - 1) * 160 + (c - 1) * 2] = ch;
-      video[(r - 1) * 160 + (c - 1) * 2 + 1] = attr;
+      video[CellOffset(c, r)] = ch;
+      video[CellOffset(c, r) + 1] = attr;
     }
 }
 
@@ -363,10 +364,10 @@ void MoveRows(Video& video, int top, int bottom, int by) {
   Video old = video;
   for (int row = top; row <= bottom; ++row) {
     int from = row + by;
-    for (int i = 0; i < 160; ++i)
-      video[(row - 1) * 160 + i] = from >= 1 && from <= 25 ? old[(from - 1) * 160 + i]
-                                   : i % 2                 ? 0x2F
-                                                           : 'A' + (row + i) % 26;
+    for (int i = 0; i < Platform::RowBytes; ++i)
+      video[CellOffset(1, row) + i] = from >= 1 && from <= 25 ? old[CellOffset(1, from) + i]
+                                      : i % 2                 ? 0x2F
+                                                              : 'A' + (row + i) % 26;
   }
 }
 
@@ -380,7 +381,7 @@ TEST_P(RendererTest, RowsThatMoveReadBackAndCostLittle) {
   for (const Case& c : Cases) {
     Text(video);
     for (int row = 1; row <= 25; ++row)
-      video[(row - 1) * 160] = static_cast<std::uint8_t>('0' + row);
+      video[CellOffset(1, row)] = static_cast<std::uint8_t>('0' + row);
     Frame();
     MoveRows(video, c.top, c.bottom, c.by);
     std::string out = Frame();

@@ -12,8 +12,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VtScreen.h"
 
@@ -39,20 +42,58 @@ termios FreshSettings() {
   return t;
 }
 
-// The probe program running on the slave side of a pseudo-terminal of its own.
+// What the program is given by its parent besides the terminal.
+struct Inherited {
+  std::vector<int> blocked{};  // signals blocked when it starts
+  std::vector<int> ignored{};  // signals ignored when it starts
+  bool closedOutput = false;   // standard output a pipe whose reader has gone
+  std::vector<std::pair<const char*, const char*>> environment{};  // variables set
+};
+
+// The signals the back end relies on: a hang-up and a termination end it, a resize and a
+// continue are drawn.
+const std::vector<int> ReliedOnSignals = {SIGHUP, SIGTERM, SIGWINCH, SIGCONT};
+
+// In the child before exec: every signal at its default whatever the test runner was given,
+// then what the test asks for.
+void Inherit(const Inherited& inherited) {
+  for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int sig : inherited.blocked) sigaddset(&blocked, sig);
+  sigprocmask(SIG_SETMASK, &blocked, nullptr);
+  for (int sig : inherited.ignored) signal(sig, SIG_IGN);
+  for (const auto& [name, value] : inherited.environment) setenv(name, value, 1);
+  if (inherited.closedOutput) {
+    int out[2];
+    if (pipe(out) != 0) _exit(126);
+    close(out[0]);
+    dup2(out[1], STDOUT_FILENO);
+    close(out[1]);
+  }
+}
+
+// The probe program (or another command) running on the slave side of a pseudo-terminal of
+// its own.
 class PtyRun {
  public:
-  explicit PtyRun(const char* mode, int columns = 80, int rows = 25) : vt(rows, columns) {
+  explicit PtyRun(const char* mode, int columns = 80, int rows = 25, Inherited inherited = {})
+      : PtyRun({TERMINAL_PROBE, mode}, columns, rows, std::move(inherited)) {}
+  PtyRun(std::vector<const char*> command, int columns, int rows, Inherited inherited)
+      : vt(rows, columns) {
     settings = FreshSettings();
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     pid = forkpty(&master, nullptr, &settings, &size);
     if (pid == 0) {
+      Inherit(inherited);
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("TERM", "xterm-256color", 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
       unsetenv("COLORTERM");
       unsetenv("NO_COLOR");
-      execl(TERMINAL_PROBE, TERMINAL_PROBE, mode, static_cast<char*>(nullptr));
+      command.push_back(nullptr);
+      execv(command[0], const_cast<char* const*>(command.data()));
       _exit(127);
     }
   }
@@ -91,6 +132,7 @@ class PtyRun {
         return status;
       }
     }
+    if (NowMs() >= end) kill(pid, SIGKILL);  // still running: the test sees it killed
     if (waitpid(pid, &status, 0) == pid) reaped = true;
     return status;
   }
@@ -199,24 +241,81 @@ TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
   ExpectRestored(run);
 }
 
-class SignalRestore : public testing::TestWithParam<int> {};
-
-TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
-  PtyRun run("keys");
+// The probe at work gets sig: it ends by that signal, the terminal restored.
+void ExpectEndedBy(int sig, Inherited inherited = {}) {
+  PtyRun run("keys", 80, 25, std::move(inherited));
   ASSERT_TRUE(run.ReadUntil("probe running"));
-  kill(run.pid, GetParam());
+  kill(run.pid, sig);
   int status = run.Finish();
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam());
+  EXPECT_EQ(WTERMSIG(status), sig);
   ExpectRestored(run);
 }
 
+class SignalRestore : public testing::TestWithParam<int> {};
+
+TEST_P(SignalRestore, RestoresAndEndsByTheSignal) {
+  ExpectEndedBy(GetParam());
+}
+
+std::string SignalName(const testing::TestParamInfo<int>& info) {
+  if (info.param == SIGRTMIN) return "RTMIN";
+  if (info.param == SIGRTMAX) return "RTMAX";
+  return sigabbrev_np(info.param);
+}
+
+// Every signal whose default action ends the process, the first and last real-time ones for
+// all of theirs.
 INSTANTIATE_TEST_SUITE_P(Signals, SignalRestore,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
-                                         SIGILL, SIGABRT),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+                                         SIGILL, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                         SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGPWR,
+                                         SIGSTKFLT, SIGPIPE, SIGIO, SIGRTMIN, SIGRTMAX),
+                         SignalName);
+
+class BlockedAtStart : public testing::TestWithParam<int> {};
+
+TEST_P(BlockedAtStart, EndingSignalRestoresAndEndsAllTheSame) {
+  ExpectEndedBy(GetParam(), {.blocked = ReliedOnSignals});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BlockedAtStart, testing::Values(SIGHUP, SIGTERM), SignalName);
+
+// The program's end, or nothing after timeoutMs.
+std::optional<int> AwaitEnd(pid_t pid, int timeoutMs) {
+  for (long long end = NowMs() + timeoutMs; NowMs() < end;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10000);
+  }
+  return std::nullopt;
+}
+
+TEST(BlockedAtStart, ATerminalThatClosesEndsTheProgramByItsHangUp) {
+  PtyRun run("keys", 80, 25, {.blocked = ReliedOnSignals});
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  close(run.master);
+  run.master = -1;
+  std::optional<int> status = AwaitEnd(run.pid, 5000);
+  ASSERT_TRUE(status.has_value()) << "still running after its terminal closed";
+  run.reaped = true;
+  ASSERT_TRUE(WIFSIGNALED(*status)) << *status;
+  EXPECT_EQ(WTERMSIG(*status), SIGHUP);
+}
+
+// nohup, or a job a script starts in the background: the signals it was given ignored do not
+// end it.
+TEST(TerminalRestore, SignalsIgnoredAtStartStayIgnored) {
+  PtyRun run("keys", 80, 25, {.ignored = {SIGHUP, SIGINT, SIGUSR1}});
+  ASSERT_TRUE(run.ReadUntil("probe running"));
+  for (int sig : {SIGHUP, SIGINT, SIGUSR1}) kill(run.pid, sig);
+  run.Send("7q");
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(run.output.find("55 "), std::string::npos);
+  ExpectRestored(run);
+}
 
 class CrashRestore : public testing::TestWithParam<std::pair<const char*, int>> {};
 
@@ -250,8 +349,18 @@ TEST(TerminalRestore, InputNotYetReadIsDiscarded) {
   EXPECT_EQ(run.UnreadInput(), 0);
 }
 
-TEST(TerminalRestore, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-  PtyRun run("keys");
+// The resize and continue tests, as started by an ordinary parent and by one that blocked the
+// signals the back end relies on.
+class AsInherited : public testing::TestWithParam<bool> {
+ protected:
+  Inherited Given() const { return GetParam() ? Inherited{ReliedOnSignals} : Inherited{}; }
+};
+std::string InheritedName(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "ReliedOnSignalsBlocked" : "Unblocked";
+}
+
+TEST_P(AsInherited, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  PtyRun run("keys", 80, 25, Given());
   ASSERT_TRUE(run.ReadUntil("probe running"));
   kill(run.pid, SIGTSTP);
   int status = 0;
@@ -272,16 +381,139 @@ TEST(TerminalRestore, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   ExpectRestored(run);
 }
 
+// An interactive shell with job control, prompt "$ ", nothing of the user's.
+const Inherited ShellEnv = {.environment = {{"PS1", "$ "}, {"HISTFILE", "/dev/null"}}};
+
+// The probe as a job of that shell.
+class JobControl : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shell.ReadUntil("$ ")); }
+  // Starts the probe as a background job (after the shell command prelude).
+  void StartInBackground(const std::string& prelude = "") {
+    std::size_t mark = shell.output.size();
+    shell.Send(prelude + TERMINAL_PROBE " keys &\n");
+    ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+    std::size_t job = shell.output.find("[1] ", mark);
+    ASSERT_NE(job, std::string::npos);
+    probe = std::atoi(shell.output.c_str() + job + 4);
+    ASSERT_GT(probe, 0);
+  }
+  void TearDown() override {
+    if (probe > 0) kill(probe, SIGKILL);
+  }
+
+  // Whether the probe is stopped, once it is or 5 s have passed.
+  bool AwaitStopped() {
+    for (long long end = NowMs() + 5000; NowMs() < end; usleep(10000)) {
+      if (ProbeState() == 'T') return true;
+    }
+    return false;
+  }
+  char ProbeState() const {
+    std::ifstream stat("/proc/" + std::to_string(probe) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() ? '?' : line[name + 2];
+  }
+  // Whether the probe drew anything (or took the screen) since position from.
+  bool DrewSince(std::size_t from) const {
+    return shell.output.find("\x1b[?1049h", from) != std::string::npos ||
+           shell.output.find("probe running", from) != std::string::npos;
+  }
+  // fg: the probe takes the terminal, in raw mode, and draws its whole screen anew.
+  void BringToForeground(std::u32string_view screen) {
+    std::size_t mark = shell.output.size();
+    shell.Send("fg\n");
+    ASSERT_TRUE(shell.ReadUntil("\x1b[?1049h", mark));
+    ASSERT_TRUE(shell.ReadUntilRow(1, screen));
+    EXPECT_TRUE(shell.vt.altScreen);
+    EXPECT_NE(shell.vt.mouse, 0);
+    EXPECT_EQ(shell.Current().c_lflag & (ICANON | ECHO), 0u);
+  }
+  // q ends the probe, with status 0, and the shell has the terminal back as it was.
+  void Quit() {
+    std::size_t mark = shell.output.size();
+    shell.Send("q");
+    ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+    probe = -1;
+    EXPECT_FALSE(shell.vt.altScreen);
+    EXPECT_EQ(shell.vt.mouse, 0);
+    mark = shell.output.size();
+    shell.Send("echo status $?\n");
+    EXPECT_TRUE(shell.ReadUntil("status 0", mark));
+  }
+
+  PtyRun shell{{"/bin/bash", "--norc", "--noprofile", "-i"}, 80, 25, ShellEnv};
+  pid_t probe = -1;
+};
+
+TEST_F(JobControl, AJobStartedInTheBackgroundWaitsUntilBroughtToTheForeground) {
+  std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
+  ASSERT_TRUE(AwaitStopped());
+  EXPECT_FALSE(DrewSince(started));
+  EXPECT_FALSE(shell.vt.altScreen);
+  BringToForeground(U"probe running");
+  shell.Send("\x1bOP7");  // F1 and 7, read in raw mode
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 0,59 55 "));
+  Quit();
+}
+
+// With SIGTTOU ignored nothing stops it: it waits, running, for the terminal.
+TEST_F(JobControl, AJobThatCannotBeStoppedWaitsAllTheSame) {
+  std::size_t started = shell.output.size();
+  ASSERT_NO_FATAL_FAILURE(StartInBackground("trap '' TTOU; "));
+  usleep(300000);
+  EXPECT_NE(ProbeState(), 'T');
+  shell.Send("echo check$((1 + 1))\n");
+  ASSERT_TRUE(shell.ReadUntil("check2", started));
+  EXPECT_FALSE(DrewSince(started));
+  BringToForeground(U"probe running");
+  shell.Send("7");
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 55 "));
+  Quit();
+}
+
+TEST_F(JobControl, StoppedThenContinuedInTheBackgroundItLeavesTheTerminalAlone) {
+  ASSERT_NO_FATAL_FAILURE(StartInBackground());
+  ASSERT_TRUE(AwaitStopped());
+  BringToForeground(U"probe running");
+  shell.Send("7");
+  ASSERT_TRUE(shell.ReadUntilRow(1, U"probe running 55 "));
+
+  std::size_t mark = shell.output.size();
+  kill(probe, SIGTSTP);
+  ASSERT_TRUE(AwaitStopped());
+  ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+  EXPECT_FALSE(shell.vt.altScreen);
+  EXPECT_EQ(shell.vt.mouse, 0);
+
+  mark = shell.output.size();
+  shell.Send("bg\n");
+  ASSERT_TRUE(shell.ReadUntil("$ ", mark));
+  ASSERT_TRUE(AwaitStopped());  // continued, and stopped again as it went for the terminal
+  // Stopped, it writes no more: once the shell's answer is in, all it wrote is.
+  shell.Send("echo check$((1 + 1))\n");
+  ASSERT_TRUE(shell.ReadUntil("check2", mark));
+  EXPECT_FALSE(DrewSince(mark));
+  EXPECT_FALSE(shell.vt.altScreen);
+
+  BringToForeground(U"probe running 55 ");
+  Quit();
+}
+
 TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
   PtyRun run("keys");
   ASSERT_TRUE(run.ReadUntil("probe running"));
-  // F1, e acute, Ctrl-Right, Backspace 127, Alt-D, then a lone Esc told apart by its timeout.
+  // F1, e acute (typed as its base letter e), Ctrl-Right, Backspace 127, Alt-D, then a lone
+  // Esc told apart by its timeout.
   run.Send(
       "\x1bOP\xc3\xa9\x1b[1;5C\x7f\x1b"
       "d");
-  ASSERT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 130 0,116 8 0,32 "));
+  ASSERT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 101 0,116 8 0,32 "));
   run.Send("\x1b");
-  EXPECT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 130 0,116 8 0,32 27 "));
+  EXPECT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 101 0,116 8 0,32 27 "));
   run.Send("q");
   int status = run.Finish();
   ASSERT_TRUE(WIFEXITED(status));
@@ -317,8 +549,8 @@ TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(TerminalSize, TooSmallShowsANoticeThenTheWholeScreen) {
-  PtyRun run("keys", 60, 20);
+TEST_P(AsInherited, TooSmallShowsANoticeThenTheWholeScreen) {
+  PtyRun run("keys", 60, 20, Given());
   ASSERT_TRUE(run.ReadUntil("Terminal too small"));
   EXPECT_EQ(run.output.find("probe running"), std::string::npos);
   std::size_t mark = run.output.size();
@@ -333,6 +565,23 @@ TEST(TerminalSize, TooSmallShowsANoticeThenTheWholeScreen) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, AsInherited, testing::Bool(), InheritedName);
+
+// vrkdemo | true: the exit lines meet a closed pipe, and the program's own status stands.
+class ClosedOutput : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(ClosedOutput, EndsWithTheProgramsOwnStatus) {
+  PtyRun run(GetParam().first, 80, 25, {.closedOutput = true});
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().second);
+  ExpectRestored(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ClosedOutput,
+                         testing::Values(std::pair{"quit", 0}, std::pair{"halt", 1}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST(TerminalMissing, NoControllingTerminalIsStatusTwoWithOneLine) {
   int errors[2];

@@ -1,4 +1,4 @@
-// The keystrokes a PC keyboard BIOS delivers, for the terminal's key decoder.
+// The keystrokes a PC keyboard BIOS delivers: what every back end turns keys into.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 #include <vrk/platform/Keyboard.h>
 
-namespace Platform::TerminalInput {
+namespace Platform {
 
-// Keys that arrive as escape sequences; each has its own scan codes with Shift, Ctrl and Alt.
+// The keys beyond the typewriter keys; each has its own scan codes with Shift, Ctrl and Alt.
 enum class NamedKey {
   Up,
   Down,
@@ -56,4 +56,4 @@ std::optional<KeyStroke> AltOf(std::uint8_t ascii);
 // Ctrl held with a plain extended key (an arrow, Home, PgUp ...), if it is one.
 std::optional<KeyStroke> CtrlOf(KeyStroke plain);
 
-}  // namespace Platform::TerminalInput
+}  // namespace Platform

@@ -2,12 +2,18 @@
 
 #include <zlib.h>
 
-#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
-namespace VrkPlay {
+#include <vrk/platform/Cp437.h>
+
+namespace Platform::Raster {
 
 namespace {
+
+// Sizes beyond any console font's are taken as a damaged file.
+constexpr int MaxGlyphSide = 64;
+constexpr std::size_t MaxFontBytes = 16 << 20;
 
 std::vector<std::uint8_t> ReadGzip(const std::string& path) {
   gzFile f = gzopen(path.c_str(), "rb");  // reads plain files too
@@ -15,9 +21,11 @@ std::vector<std::uint8_t> ReadGzip(const std::string& path) {
   std::vector<std::uint8_t> data;
   std::uint8_t buffer[65536];
   int n;
-  while ((n = gzread(f, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + n);
+  while ((n = gzread(f, buffer, sizeof buffer)) > 0 && data.size() <= MaxFontBytes)
+    data.insert(data.end(), buffer, buffer + n);
   gzclose(f);
   if (n < 0) throw std::runtime_error("cannot read font " + path);
+  if (data.size() > MaxFontBytes) throw std::runtime_error(path + " is too large for a font");
   return data;
 }
 
@@ -25,44 +33,42 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
   return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
 }
 
-// One UTF-8 code point from d at i; i moves past it.
-char32_t NextUtf8(const std::vector<std::uint8_t>& d, std::size_t& i) {
-  std::uint8_t b = d[i++];
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  char32_t cp = extra ? b & (0x3F >> extra) : b;
-  while (extra-- && i < d.size()) cp = cp << 6 | (d[i++] & 0x3F);
-  return cp;
-}
-
 }  // namespace
 
 PsfFont PsfFont::Load(const std::string& path) {
   std::vector<std::uint8_t> d = ReadGzip(path);
   PsfFont font;
-  std::size_t table = 0;
+  std::size_t table = 0, header = 0;
   bool hasTable = false, psf2 = false;
   if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
     font.glyphs_ = (d[2] & 1) ? 512 : 256;
     font.glyphBytes_ = font.height_ = d[3];
     hasTable = (d[2] & 6) != 0;
-    table = 4 + static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_;
-    font.bitmaps_.assign(d.begin() + 4, d.begin() + std::min(d.size(), table));
+    header = 4;
   } else if (d.size() >= 32 && Le32(d, 0) == 0x864AB572) {
     psf2 = true;
-    std::uint32_t header = Le32(d, 8);
+    header = Le32(d, 8);
     hasTable = Le32(d, 12) & 1;
-    font.glyphs_ = static_cast<int>(Le32(d, 16));
-    font.glyphBytes_ = static_cast<int>(Le32(d, 20));
-    font.height_ = static_cast<int>(Le32(d, 24));
-    font.width_ = static_cast<int>(Le32(d, 28));
+    std::uint32_t glyphs = Le32(d, 16), glyphBytes = Le32(d, 20);
+    std::uint32_t height = Le32(d, 24), width = Le32(d, 28);
+    if (glyphs > 65536 || glyphBytes > MaxFontBytes || height > MaxGlyphSide ||
+        width > MaxGlyphSide)
+      throw std::runtime_error(path + " has a damaged header");
+    font.glyphs_ = static_cast<int>(glyphs);
+    font.glyphBytes_ = static_cast<int>(glyphBytes);
+    font.height_ = static_cast<int>(height);
+    font.width_ = static_cast<int>(width);
     font.rowBytes_ = (font.width_ + 7) / 8;
-    table = header + static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_;
-    font.bitmaps_.assign(d.begin() + header, d.begin() + std::min(d.size(), table));
   } else {
     throw std::runtime_error(path + " is not a PSF font");
   }
-  if (font.bitmaps_.size() < static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_)
-    throw std::runtime_error(path + " is cut short");
+  if (font.glyphs_ < 1 || font.width_ < 1 || font.height_ < 1 ||
+      font.glyphBytes_ < font.rowBytes_ * font.height_)
+    throw std::runtime_error(path + " has a damaged header");
+  table = header + static_cast<std::size_t>(font.glyphs_) * font.glyphBytes_;
+  if (header > d.size() || table > d.size()) throw std::runtime_error(path + " is cut short");
+  font.bitmaps_.assign(d.begin() + static_cast<std::ptrdiff_t>(header),
+                       d.begin() + static_cast<std::ptrdiff_t>(table));
   for (int g = 0; hasTable && g < font.glyphs_ && table < d.size(); ++g) {
     bool sequence = false;  // combining sequences after the separator are not single glyphs
     while (table < d.size()) {
@@ -76,8 +82,10 @@ PsfFont PsfFont::Load(const std::string& path) {
           ++table;
           continue;
         }
-        char32_t cp = NextUtf8(d, table);
-        if (!sequence) font.map_.emplace(cp, g);
+        std::string_view text(reinterpret_cast<const char*>(d.data()), d.size());
+        const Utf8Char c = NextUtf8(text.substr(table));
+        table += c.length;
+        if (!sequence && c.state == Utf8Char::Whole) font.map_.emplace(c.character, g);
       } else {
         if (table + 1 >= d.size()) break;
         char32_t cp = d[table] | d[table + 1] << 8;
@@ -93,8 +101,16 @@ PsfFont PsfFont::Load(const std::string& path) {
   return font;
 }
 
+bool PsfFont::Has(char32_t cp) const {
+  if (map_.empty()) return cp < static_cast<char32_t>(glyphs_);
+  return map_.count(cp) != 0;
+}
+
 int PsfFont::Glyph(char32_t cp) const {
-  if (map_.empty()) return cp < static_cast<char32_t>(glyphs_) ? static_cast<int>(cp) : '?';
+  if (map_.empty()) {
+    if (cp < static_cast<char32_t>(glyphs_)) return static_cast<int>(cp);
+    return '?' < glyphs_ ? '?' : 0;
+  }
   auto it = map_.find(cp);
   if (it != map_.end()) return it->second;
   it = map_.find(U'?');
@@ -106,10 +122,4 @@ bool PsfFont::Pixel(char32_t cp, int x, int y) const {
   return (bitmaps_[at] >> (7 - x % 8)) & 1;
 }
 
-std::string DefaultFont() {
-  for (const char* path : DefaultFonts)
-    if (std::filesystem::exists(path)) return path;
-  return DefaultFonts[0];
-}
-
-}  // namespace VrkPlay
+}  // namespace Platform::Raster

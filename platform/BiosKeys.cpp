@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Platform::TerminalInput {
+namespace Platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::optional<KeyStroke> CtrlOf(KeyStroke plain) {
   return std::nullopt;
 }
 
-}  // namespace Platform::TerminalInput
+}  // namespace Platform

@@ -1,0 +1,64 @@
+// A program that works between key-pressed tests (repeat Step until KeyPressed) on the terminal
+// back end, against the same loop without the tests, side by side in one run: 2,000 steps of
+// 100 µs of work each. The ratio is the loop with the tests over the loop alone, so 1 means
+// the tests cost nothing; waits counts the tests that waited for input instead of answering.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Machine.h>
+
+#include "PtyDrain.h"
+#include "platform/terminal/TerminalBackend.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Steps = 2000;
+constexpr std::chrono::microseconds StepWork{100};
+
+void Work() {
+  for (Clock::time_point end = Clock::now() + StepWork; Clock::now() < end;) {
+  }
+}
+
+template <class Step>
+double LoopMicros(Step step) {
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < Steps; ++i) step();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+void WorkThenKeyPressed(benchmark::State& state) {
+  VrkBench::PtyDrain pty;
+  Platform::Terminal::TtySession tty(dup(pty.Slave()));
+  tty.Enter();
+  Platform::Terminal::TerminalBackend backend(tty, Platform::TerminalOutput::ColorDepth::Colors16,
+                                              true, {});
+  Platform::PowerOn({}, backend);
+  Platform::KeyPressed();  // the first frame goes out before the timing starts
+  double alone = 0, tested = 0;
+  int pressed = 0;
+  for (auto _ : state) {
+    alone += LoopMicros(Work);
+    tested += LoopMicros([&] {
+      Work();
+      pressed += Platform::KeyPressed();
+    });
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["alone_ms"] = alone / n / 1000;
+  state.counters["with_tests_ms"] = tested / n / 1000;
+  state.counters["ratio"] = tested / alone;
+  state.counters["waits"] = backend.Waits() / n;
+  state.counters["keys_seen"] = pressed;
+}
+
+}  // namespace
+
+BENCHMARK(WorkThenKeyPressed)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+# The package's components are its libraries. find_package(VRK COMPONENTS MenuVRK IOVRK) checks
+# the names asked for; a required one that is not among them fails and lists those there are.
+set(VRK_COMPONENTS FastVRK KeyVRK WinVRK MenuVRK PullVRK IOVRK DirVRK platform)
+
+set(_vrk_unknown "")
+foreach(_vrk_component IN LISTS VRK_FIND_COMPONENTS)
+  if(_vrk_component IN_LIST VRK_COMPONENTS)
+    set(VRK_${_vrk_component}_FOUND TRUE)
+  else()
+    set(VRK_${_vrk_component}_FOUND FALSE)
+    if(VRK_FIND_REQUIRED_${_vrk_component})
+      list(APPEND _vrk_unknown ${_vrk_component})
+    endif()
+  endif()
+endforeach()
+if(_vrk_unknown)
+  list(JOIN _vrk_unknown ", " _vrk_unknown)
+  list(JOIN VRK_COMPONENTS ", " _vrk_known)
+  set(VRK_FOUND FALSE)
+  set(VRK_NOT_FOUND_MESSAGE
+      "VRK has no component ${_vrk_unknown}; its components are ${_vrk_known}.")
+  unset(_vrk_known)
+endif()
+unset(_vrk_unknown)
+unset(_vrk_component)

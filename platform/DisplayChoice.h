@@ -1,0 +1,20 @@
+// The display a program runs on: the terminal, or the window back end where the program links
+// it and VRK_DISPLAY=window asks for it.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace Platform {
+
+using DisplayRunner = int (*)(const std::function<void()>& program);
+
+// The window back end offers itself when it is linked in.
+void OfferWindowDisplay(DisplayRunner run);
+
+// Runs program on the display VRK_DISPLAY names, when it names one other than the terminal,
+// and returns its exit status; 2 with a one-line message on stderr when that display is not
+// there. Empty when the program is the terminal's.
+std::optional<int> RunOnChosenDisplay(const std::function<void()>& program);
+
+}  // namespace Platform

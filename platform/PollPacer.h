@@ -1,0 +1,40 @@
+// How long a key-pressed test with no key pending may wait for input, for every back end.
+//
+// A program that works between tests (repeat Step until KeyPressed) must never be slowed, so a
+// test that follows real work answers at once. Only a test that follows the previous one at
+// once, as in a wait loop such as GetKey's, may wait: first briefly, then longer while nothing
+// happens, so that a program idling in such a loop costs next to nothing. Waiting is safe
+// there because the back end's wait ends as soon as input arrives.
+#pragma once
+
+#include <chrono>
+
+namespace Platform {
+
+class PollPacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // More than this between one test's end and the next one's start is real work.
+  static constexpr std::chrono::microseconds WorkGap{50};
+  // Tests back to back wait this long at first, twice as long each time nothing came, up to
+  // LongestWaitMs: a loop that watches the clock between tests (a timed wait, a clock on
+  // screen) is late by no more than that.
+  static constexpr int FirstWaitMs = 8;
+  static constexpr int LongestWaitMs = 50;
+
+  // The milliseconds the test starting at now may wait for input: 0 after real work.
+  int Begin(Clock::time_point now);
+  // The test has ended at now; found tells whether it found input.
+  void End(Clock::time_point now, bool found);
+  // Something happened besides polling (a frame went out, a delay passed): waits start short.
+  void Stir();
+
+ private:
+  bool ended_ = false;  // a test has ended before: the program has polled at all
+  Clock::time_point lastEnd_{};
+  int nextWaitMs_ = FirstWaitMs;
+  bool mayWait_ = false;  // the test under way follows the one before at once
+};
+
+}  // namespace Platform

@@ -1,0 +1,82 @@
+#include "DirectoryListing.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "../MachineState.h"
+
+namespace Platform {
+
+namespace {
+
+// File systems keep times as coarse as two seconds: a directory changed within that time of
+// its read may change again without its time moving.
+constexpr std::time_t CoarseTime = 2;
+
+struct ListingTable {
+  std::optional<unsigned> generation;  // the power-on the table belongs to
+  std::map<std::pair<dev_t, ino_t>, std::shared_ptr<const Listing>> listings;
+};
+
+ListingTable& Table() {
+  static ListingTable table;
+  if (table.generation != State().generation) {
+    table.generation = State().generation;
+    table.listings.clear();
+  }
+  return table;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool Unchanged(const Listing& listing, const struct stat& st) {
+  return listing.settled && st.st_nlink > 0 && listing.device == st.st_dev &&
+         listing.inode == st.st_ino && SameTime(listing.mtime, st.st_mtim);
+}
+
+PreviousNames NamesOf(const Listing& listing) {
+  PreviousNames names;
+  names.reserve(listing.entries.size());
+  for (const NamedEntry& e : listing.entries) names.emplace(listing.Host(e), e.dos);
+  return names;
+}
+
+std::shared_ptr<const Listing> Read(int fd, const struct stat& st, const Listing* previous) {
+  timespec start;
+  clock_gettime(CLOCK_REALTIME, &start);
+  auto listing = std::make_shared<Listing>();
+  ReadHostNames(fd, listing->names);  // on an error, what was read before it
+  if (previous) {
+    const PreviousNames before = NamesOf(*previous);
+    listing->entries = NameListing(listing->names, &before);
+  } else {
+    listing->entries = NameListing(listing->names, nullptr);
+  }
+  listing->device = st.st_dev;
+  listing->inode = st.st_ino;
+  listing->mtime = st.st_mtim;
+  listing->settled = st.st_mtim.tv_sec + CoarseTime < start.tv_sec;
+  return listing;
+}
+
+}  // namespace
+
+std::shared_ptr<const Listing> ListDirectory(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return nullptr;
+  std::shared_ptr<const Listing>& kept = Table().listings[{st.st_dev, st.st_ino}];
+  if (!kept || !Unchanged(*kept, st)) kept = Read(fd, st, kept.get());
+  return kept;
+}
+
+bool IsCurrent(const Listing& listing, int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && Unchanged(listing, st);
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+// The machine's table of the host directories it has listed: each one's entries with their
+// DOS names, sorted by DOS name. A directory is read again only when it changed, and a name
+// keeps the DOS name it was first given while it stays in its directory, so that a DOS name
+// seen in one listing leads to the same entry in the next. The table lives until the next
+// power-on and holds one listing for each directory listed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "DosNames.h"
+#include "HostNames.h"
+
+namespace Platform {
+
+struct Listing {
+  HostNames names;
+  std::vector<NamedEntry> entries;  // sorted by DOS name
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec mtime{};
+  // The directory's time was well before the read began, so any change since the read shows
+  // in it; a directory changed just before it was read is read again each time.
+  bool settled = false;
+
+  std::string_view Host(const NamedEntry& e) const { return names.Name(e.index); }
+  const char* CHost(const NamedEntry& e) const { return names.CName(e.index); }
+  std::uint8_t Type(const NamedEntry& e) const { return names.refs[e.index].type; }
+};
+
+// The listing of the directory open at fd, from the table when the directory has not changed
+// since it was read; otherwise read now. Null when fd cannot be looked at.
+std::shared_ptr<const Listing> ListDirectory(int fd);
+
+// True when the directory open at fd is still as listing read it.
+bool IsCurrent(const Listing& listing, int fd);
+
+}  // namespace Platform

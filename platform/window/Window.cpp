@@ -1,0 +1,63 @@
+#include "Window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Cp437.h>
+
+#include "WindowBackend.h"
+#include "platform/DisplayChoice.h"
+
+namespace Platform::Window {
+
+namespace {
+
+int NoWindow(const std::string& why) {
+  std::fprintf(stderr, "This program needs a display for its window: %s.\n", why.c_str());
+  return 2;
+}
+
+bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+int RunInDefaultWindow(const std::function<void()>& program) {
+  return RunInWindow(program);
+}
+
+// Linked in, the window back end is there for VRK_DISPLAY=window.
+[[maybe_unused]] const bool offered = (OfferWindowDisplay(&RunInDefaultWindow), true);
+
+}  // namespace
+
+int RunInWindow(const std::function<void()>& program, const MachineConfig& config) {
+  if (!DisplayNamed()) return NoWindow("DISPLAY and WAYLAND_DISPLAY are not set");
+  std::unique_ptr<WindowBackend> backend;
+  try {
+    backend = std::make_unique<WindowBackend>(config);
+  } catch (const NoDisplay& e) {
+    return NoWindow(e.what());
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "%s.\n", e.what());
+    return 2;
+  }
+  PowerOn(config, *backend);
+  int code = 0;
+  try {
+    program();
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  }
+  backend.reset();
+  for (const std::string& line : ExitLines()) std::printf("%s\n", Cp437ToUtf8(line).c_str());
+  return code;
+}
+
+}  // namespace Platform::Window

@@ -1,0 +1,323 @@
+#include "WindowBackend.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Keyboard.h>
+#include <vrk/platform/Mouse.h>
+#include <vrk/platform/VideoWrites.h>
+
+#include "SdlKeys.h"
+
+namespace Platform::Window {
+
+namespace {
+
+Uint64 Micros() {
+  return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency();
+}
+
+// The largest whole-number scale at which the picture fits the desktop, at least 1.
+int DesktopScale(const Raster::Display& display) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / display.Width(), usable.h / display.Height()));
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(const MachineConfig& config)
+    : config_(config), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
+  FontFor(display_.cellHeight);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the shell ends it as usual
+  // A desktop's display or none: SDL would fall back to drawing off the screen, and Wayland's
+  // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
+  // still chooses any driver.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw NoDisplay(std::string("none opens (") + SDL_GetError() + ")");
+  // The window's own surface, drawn by the CPU, rather than a renderer: an idle screen changes
+  // a cell or two at a blink, and only those reach the display. Without this hint SDL may back
+  // the surface with a GPU renderer, which costs a frame's work (on a software GL, tens of
+  // times more) at every blink.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const int scale = DesktopScale(display_);
+  window_ =
+      SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       display_.Width() * scale, display_.Height() * scale, SDL_WINDOW_RESIZABLE);
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
+    std::string why = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplay(why);
+  }
+  viewport_.scale = scale;
+  Resize(display_);
+  SDL_StartTextInput();
+  start_ = lastPoll_ = Micros();
+  WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
+}
+
+WindowBackend::~WindowBackend() {
+  WatchDirectWrites({});
+  SDL_FreeSurface(picture_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const Raster::CellFont& WindowBackend::FontFor(int height) {
+  auto it = fonts_.find(height);
+  if (it == fonts_.end()) it = fonts_.emplace(height, Raster::LoadConsoleFont(height)).first;
+  return it->second;
+}
+
+// A new picture size (a mode set between colour and monochrome): a surface over the new
+// frame, and the window at the same scale as before.
+void WindowBackend::Resize(const Raster::Display& display) {
+  const bool resized = picture_ != nullptr;
+  display_ = display;
+  frame_ = {display.Width(), display.Height(), {}};
+  frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
+  SDL_FreeSurface(picture_);
+  picture_ = SDL_CreateRGBSurfaceWithFormatFrom(
+      frame_.pixels.data(), frame_.width, frame_.height, 32,
+      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  if (resized)
+    SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
+                      display.Height() * viewport_.scale);
+  redraw_ = true;
+}
+
+long long WindowBackend::FrameNow() const {
+  return static_cast<long long>((Micros() - start_) * display_.frameHz / 1000000);
+}
+
+void WindowBackend::Present() {
+  Pump(0);
+  ShowFrame(FrameNow());
+}
+
+// Only the cells whose look changed are drawn again, and only the rows' spans of them go to
+// the display; an unchanged picture is not put out at all.
+void WindowBackend::ShowFrame(long long frame) {
+  Raster::Display display = Raster::MachineDisplay();
+  if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
+      display.mono != display_.mono)
+    Resize(display);
+  if (snowFrame_ >= 0 && frame > snowFrame_) snow_.clear();
+  if (!snow_.empty()) snowFrame_ = frame;
+  Raster::Looks looks;
+  Raster::MachineLooks(display_, Raster::PhaseAt(frame), looks);
+  for (const SnowCell& s : snow_) {
+    looks[s.cell].attr = s.attr;
+    looks[s.cell].snow = s.bits;
+  }
+  const Raster::CellFont& font = FontFor(display_.cellHeight);
+  std::vector<SDL_Rect> spans;
+  for (int row = 0; row < ScreenRows; ++row) {
+    int first = -1, last = -1;
+    for (int column = 0; column < ScreenColumns; ++column) {
+      const int cell = row * ScreenColumns + column;
+      if (!redraw_ && looks[cell] == shown_[cell]) continue;
+      Raster::DrawCell(display_, font, cell, looks[cell], frame_);
+      if (first < 0) first = column;
+      last = column;
+    }
+    if (first >= 0)
+      spans.push_back({first * display_.cellWidth, row * display_.CellPixelHeight(),
+                       (last - first + 1) * display_.cellWidth, display_.CellPixelHeight()});
+  }
+  shown_ = looks;
+  if (redraw_) {
+    Place(SDL_GetWindowSurface(window_));
+    SDL_FillRect(SDL_GetWindowSurface(window_), nullptr, 0);
+  }
+  redraw_ = false;
+  if (!spans.empty()) Blit(spans);
+}
+
+void WindowBackend::Place(const SDL_Surface* surface) {
+  const int scale =
+      std::max(1, std::min(surface->w / display_.Width(), surface->h / display_.Height()));
+  viewport_ = {(surface->w - display_.Width() * scale) / 2,
+               (surface->h - display_.Height() * scale) / 2, scale};
+}
+
+// The picture's rectangles, scaled into the window and put on the display.
+void WindowBackend::Blit(std::vector<SDL_Rect>& rects) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  for (SDL_Rect& r : rects) {
+    SDL_Rect from = r;
+    r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
+         r.w * viewport_.scale, r.h * viewport_.scale};
+    SDL_BlitScaled(picture_, &from, surface, &r);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+Raster::Frame WindowBackend::ReadBack() {
+  SDL_Surface* shown =
+      SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window_), SDL_PIXELFORMAT_RGB888, 0);
+  Raster::Frame out{shown->w, shown->h, {}};
+  for (int y = 0; y < shown->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+    for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
+  }
+  SDL_FreeSurface(shown);
+  return out;
+}
+
+// A key-pressed test right after the one before is a wait loop: it sleeps until input or the
+// next change of blink or snow. One after the program has worked answers at once.
+void WindowBackend::AwaitInput() {
+  const bool working = Micros() - lastPoll_ > WorkMicros;
+  Pump(working ? 0 : MsToNextChange());
+  lastPoll_ = Micros();
+}
+
+void WindowBackend::Delay(int ms) {
+  const Uint64 end = Micros() + static_cast<Uint64>(std::max(ms, 0)) * 1000;
+  for (Uint64 now = Micros(); now < end; now = Micros()) {
+    ShowFrame(FrameNow());
+    const int left = static_cast<int>((end - now + 999) / 1000);
+    Pump(std::min(left, MsToNextChange()));
+  }
+}
+
+// The next frame starts with the adapter's next vertical retrace.
+void WindowBackend::Retrace() {
+  const long long next = FrameNow() + 1;
+  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
+  for (Uint64 now = Micros(); now < at; now = Micros())
+    Pump(static_cast<int>((at - now + 999) / 1000));
+  ShowFrame(next);
+}
+
+int WindowBackend::MsToNextChange() const {
+  const long long frame = FrameNow();
+  long long next = (frame / Raster::CursorBlinkFrames + 1) * Raster::CursorBlinkFrames;
+  if (!snow_.empty()) next = frame + 1;
+  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
+  const Uint64 now = Micros();
+  return at > now ? static_cast<int>((at - now + 999) / 1000) : 0;
+}
+
+bool WindowBackend::Pump(int timeoutMs) {
+  bool input = false;
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, std::max(timeoutMs, 0))) return false;
+  do {
+    input = input || e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
+            e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
+            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
+    Handle(e);
+  } while (SDL_PollEvent(&e));
+  return input;
+}
+
+void WindowBackend::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      // Closing the window ends the program as a hang-up ends it on the terminal.
+      SDL_HideWindow(window_);
+      raise(SIGHUP);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Capture(false);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        redraw_ = true;
+      break;
+    case SDL_KEYDOWN:
+      Key(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      if (swallowText_) break;
+      for (std::string_view text(e.text.text); !text.empty();) {
+        const Utf8Char c = NextUtf8(text);
+        if (c.state == Utf8Char::Whole) PushTyped(c.character);
+        text.remove_prefix(c.length);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      Motion(e.motion.xrel, e.motion.yrel);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      Button(e.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      MouseMoveBy(0, -e.wheel.y * WheelRows * PixelsPerCell);
+      break;
+    default:
+      break;
+  }
+}
+
+// Alt-Enter and Ctrl-Alt are the window's own; every other key goes to the machine. A key
+// that made a stroke of its own with Ctrl or Alt types no text as well.
+void WindowBackend::Key(const SDL_KeyboardEvent& key) {
+  const Uint16 mod = key.keysym.mod;
+  const SDL_Scancode scancode = key.keysym.scancode;
+  swallowText_ = false;
+  if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    swallowText_ = true;
+    return;
+  }
+  if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);
+  std::optional<KeyStroke> stroke = KeyOf(scancode, key.keysym.sym, mod);
+  if (!stroke) return;
+  PushKey(*stroke);
+  swallowText_ = (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+}
+
+void WindowBackend::Button(const SDL_MouseButtonEvent& button) {
+  const bool down = button.state == SDL_PRESSED;
+  if (down) Capture(true);
+  if (button.button == SDL_BUTTON_LEFT) left_ = down;
+  if (button.button == SDL_BUTTON_RIGHT) right_ = down;
+  MouseButtons(left_, right_);
+}
+
+// Host pixels over the picture become the mouse driver's pixels (640x200 over the screen).
+void WindowBackend::Motion(int dx, int dy) {
+  const double perX = 640.0 / (display_.Width() * viewport_.scale);
+  const double perY = 200.0 / (display_.Height() * viewport_.scale);
+  mickeyX_ += dx * perX;
+  mickeyY_ += dy * perY;
+  const int moveX = static_cast<int>(mickeyX_), moveY = static_cast<int>(mickeyY_);
+  mickeyX_ -= moveX;
+  mickeyY_ -= moveY;
+  if (moveX || moveY) MouseMoveBy(moveX, moveY);
+}
+
+// While captured the host pointer is the machine's alone, so it is not stopped at the edge.
+void WindowBackend::Capture(bool on) {
+  if (on == captured_) return;
+  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
+}
+
+// A CGA shows a write past the retrace as snow: a few cells near it, for one frame, drawn
+// with a garbled glyph in the attribute being written.
+void WindowBackend::Snow(int offset, int bytes) {
+  if (config_.adapter != Adapter::CGA || offset >= VideoBytes || offset + bytes <= 0) return;
+  const int first = std::clamp(offset, 0, VideoBytes - 1) / CellBytes;
+  const int last = std::clamp(offset + bytes - 1, 0, VideoBytes - 1) / CellBytes;
+  const std::uint8_t attr = VideoMemory()[first * CellBytes + 1];
+  std::uniform_int_distribution<int> near(first - 4, last + 4);
+  std::uniform_int_distribution<std::uint32_t> bits(1, 0xFFFFFFFF);
+  for (int i = 0; i < SnowPerWrite && snow_.size() < MaxSnow; ++i)
+    snow_.push_back({std::clamp(near(noise_), 0, ScreenCells - 1), attr, bits(noise_)});
+  snowFrame_ = -1;
+}
+
+}  // namespace Platform::Window

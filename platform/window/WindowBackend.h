@@ -1,0 +1,108 @@
+// The window back end: the machine's display in a window of its own, as the adapter draws it,
+// with the speaker, the keyboard and the mouse of the host.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include <vrk/platform/Machine.h>
+
+#include "Speaker.h"
+#include "platform/raster/Raster.h"
+
+namespace Platform::Window {
+
+// SDL could not open a window; what() says why.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Where the screen's picture lies in the window: scaled by a whole number, centred, black
+// around it.
+struct Viewport {
+  int x = 0, y = 0, scale = 1;
+};
+
+class WindowBackend : public Backend {
+ public:
+  // How long a key-pressed test may follow the one before and still count as a wait loop,
+  // in which it sleeps until input or the next change of the picture.
+  static constexpr Uint64 WorkMicros = 50;
+  // Snow cells a write past the retrace shows, and the most a frame holds.
+  static constexpr int SnowPerWrite = 3;
+  static constexpr std::size_t MaxSnow = 64;
+  // Rows the pointer moves for one notch of the mouse wheel.
+  static constexpr int WheelRows = 3;
+
+  // Opens the window for the adapter config names and loads its font. Throws NoDisplay, or
+  // std::runtime_error when no console font can be read.
+  explicit WindowBackend(const MachineConfig& config);
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  void Present() override;
+  void AwaitInput() override;
+  void Delay(int ms) override;
+  void Retrace() override;
+  void Tone(int hz) override { speaker_.Tone(hz); }
+  void NoTone() override { speaker_.NoTone(); }
+
+  // The frame of the adapter's clock now: blink and snow go by it.
+  long long FrameNow() const;
+  // Draws the machine's screen as it shows at frame and puts it on the window.
+  void ShowFrame(long long frame);
+  // The window's pixels as 0xRRGGBB, as the frames shown left them.
+  Raster::Frame ReadBack();
+  Viewport Placement() const { return viewport_; }
+  bool MouseCaptured() const { return captured_; }
+  // Handles every event SDL holds, waiting up to timeoutMs for the first; true when any
+  // input reached the machine.
+  bool Pump(int timeoutMs);
+
+ private:
+  const Raster::CellFont& FontFor(int height);
+  void Resize(const Raster::Display& display);
+  void Place(const SDL_Surface* surface);
+  void Blit(std::vector<SDL_Rect>& rects);
+  void Handle(const SDL_Event& e);
+  void Key(const SDL_KeyboardEvent& key);
+  void Button(const SDL_MouseButtonEvent& button);
+  void Motion(int dx, int dy);
+  void Capture(bool on);
+  void Snow(int offset, int bytes);
+  int MsToNextChange() const;
+
+  MachineConfig config_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* picture_ = nullptr;  // over frame_
+  Speaker speaker_;
+  std::map<int, Raster::CellFont> fonts_;
+  Raster::Display display_{};
+  Raster::Frame frame_;  // the picture at the adapter's resolution
+  Raster::Looks shown_{};
+  bool redraw_ = true;  // the window no longer shows shown_: every cell is drawn anew
+  Viewport viewport_;
+  Uint64 start_ = 0;
+  Uint64 lastPoll_ = 0;
+
+  struct SnowCell {
+    int cell;
+    std::uint8_t attr;
+    std::uint32_t bits;
+  };
+  std::vector<SnowCell> snow_;
+  long long snowFrame_ = -1;  // the frame that showed snow_, -1 while it waits to be shown
+  std::minstd_rand noise_;
+
+  bool captured_ = false;
+  bool left_ = false, right_ = false;
+  bool swallowText_ = false;          // the key just handled typed its own text
+  double mickeyX_ = 0, mickeyY_ = 0;  // motion not yet a whole driver pixel
+};
+
+}  // namespace Platform::Window

@@ -1,0 +1,232 @@
+// The whole demo in a window on a private X server, driven by real key and mouse events,
+// its window captured at every point where the program waits and held to the rasteriser's
+// picture of the headless machine's video memory there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "DemoInTerminal.h"
+#include "DemoTour.h"
+#include "Walk.h"
+#include "XServer.h"
+#include "platform/raster/Raster.h"
+
+extern char** environ;
+
+namespace VrkE2e {
+namespace {
+
+namespace Raster = Platform::Raster;
+
+// The demo in its window: started with --window on the server, in a directory of its own.
+class WindowedDemo {
+ public:
+  WindowedDemo(const XServer& x, const std::string& directory) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string demo = DemoPath(), display = "DISPLAY=" + x.Display();
+    const char* argv[] = {"env",
+                          "-u",
+                          "WAYLAND_DISPLAY",
+                          display.c_str(),
+                          "SDL_AUDIODRIVER=dummy",
+                          demo.c_str(),
+                          "--window",
+                          nullptr};
+    if (posix_spawnp(&pid_, "env", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~WindowedDemo() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  // The exit status, or empty if it has not ended within timeoutMs.
+  std::optional<int> AwaitExit(int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 20) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The rasteriser's pictures of a screen in the four phases of the two blinks: the window may
+// be in any of them when it is captured.
+class ExpectedPictures {
+ public:
+  ExpectedPictures(const VrkTest::Snapshot& screen, const Raster::CellFont& font)
+      : display_(Raster::DisplayOf(Platform::Adapter::VGA, 3)) {
+    Platform::CursorState cursor;
+    cursor.column = screen.column;
+    cursor.row = screen.row;
+    cursor.top = screen.top;
+    cursor.bottom = screen.bottom;
+    std::span<const std::uint8_t, Platform::VideoBytes> video(screen.cells.data(),
+                                                              Platform::VideoBytes);
+    for (int phase = 0; phase < 4; ++phase) {
+      Raster::Looks looks;
+      Raster::LooksOf(display_, video, cursor, {(phase & 1) != 0, (phase & 2) != 0}, looks);
+      pictures_[phase] = Raster::DrawScreen(display_, font, looks);
+    }
+  }
+
+  // The cells the window shows otherwise than every phase's picture; -1 for a window of
+  // another size.
+  std::vector<int> Differences(const WindowPicture& shown) const {
+    if (shown.width != display_.Width() || shown.height != display_.Height()) return {-1};
+    std::vector<int> cells;
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
+      bool matches = false;
+      for (const Raster::Frame& picture : pictures_)
+        matches = matches || Same(shown, picture, cell);
+      if (!matches) cells.push_back(cell);
+    }
+    return cells;
+  }
+
+ private:
+  bool Same(const WindowPicture& shown, const Raster::Frame& picture, int cell) const {
+    const int x0 = cell % Platform::ScreenColumns * display_.cellWidth;
+    const int y0 = cell / Platform::ScreenColumns * display_.cellHeight;
+    for (int y = y0; y < y0 + display_.cellHeight; ++y)
+      for (int x = x0; x < x0 + display_.cellWidth; ++x)
+        if (shown.pixels[static_cast<std::size_t>(y) * shown.width + x] != picture.At(x, y))
+          return false;
+    return true;
+  }
+
+  Raster::Display display_;
+  std::array<Raster::Frame, 4> pictures_;
+};
+
+// The xdotool names of the tour's tmux key names.
+std::string XKey(const std::string& tmux) {
+  static const std::map<std::string, std::string> names = {
+      {"PPage", "Prior"},    {"NPage", "Next"},       {"IC", "Insert"},          {"DC", "Delete"},
+      {"BTab", "shift+Tab"}, {"C-Left", "ctrl+Left"}, {"C-Right", "ctrl+Right"}, {"M-d", "alt+d"},
+      {"M-e", "alt+e"},      {"Enter", "Return"},     {"BSpace", "BackSpace"},   {"Space", "space"},
+  };
+  auto it = names.find(tmux);
+  return it == names.end() ? tmux : it->second;
+}
+
+// The middle of a cell, in the window's pixels, and where the 720x400 window opens centred on
+// the server's 1024x768 screen.
+int CellX(int column) {
+  return (column - 1) * 9 + 4;
+}
+int CellY(int row) {
+  return (row - 1) * 16 + 8;
+}
+constexpr int WindowLeft = (1024 - 720) / 2, WindowTop = (768 - 400) / 2;
+
+std::vector<std::string> MoveTo(const std::string& window, int column, int row) {
+  return {"xdotool",
+          "mousemove",
+          "--window",
+          window,
+          std::to_string(CellX(column)),
+          std::to_string(CellY(row))};
+}
+
+// A click captures the pointer; Ctrl-Alt lets it go again, so that every move is the
+// pointer's own over the window, one motion event as one mouse report is in the terminal.
+void SendToWindow(const XServer& x, const std::string& window, const Step& step) {
+  if (!step.tmuxKey.empty()) x.Run({"xdotool", "key", XKey(step.tmuxKey)});
+  if (!step.text.empty()) x.Run({"xdotool", "type", "--delay", "30", step.text});
+  if (step.bytes.empty()) return;
+  for (const HeadlessEvent& e : step.headless) {  // a mouse step: moves and clicks
+    if (e.kind == HeadlessEvent::ToCell) x.Run(MoveTo(window, e.column, e.row));
+    if (e.kind == HeadlessEvent::Click || e.kind == HeadlessEvent::RightClick) {
+      x.Run({"xdotool", "click", e.kind == HeadlessEvent::Click ? "1" : "3"});
+      x.Run({"xdotool", "key", "ctrl+alt"});
+    }
+    if (e.kind == HeadlessEvent::MoveBy) x.Run({"xdotool", "click", e.row > 0 ? "5" : "4"});
+  }
+}
+
+// Waits until the window shows the screen, at most timeoutMs; the cells it differs in last.
+std::vector<int> AwaitPicture(const XServer& x, const std::string& window,
+                              const ExpectedPictures& expected, int timeoutMs = 8000) {
+  std::vector<int> differences{-1};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < end) {
+    std::optional<WindowPicture> shown = CaptureWindow(x, window);
+    differences = shown ? expected.Differences(*shown) : std::vector<int>{-1};
+    if (differences.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return differences;
+}
+
+std::string Describe(const std::vector<int>& cells) {
+  if (cells.front() < 0) return "no capture of the window's size";
+  return std::to_string(cells.size()) + " cells differ, the first at column " +
+         std::to_string(cells.front() % 80 + 1) + ", row " + std::to_string(cells.front() / 80 + 1);
+}
+
+TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
+  if (!XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is not installed";
+  XServer x;
+  ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+
+  ScratchDirectory scratch;
+  MakeTourDirectory(scratch.Path());
+  std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.Path());
+  const std::vector<Step> tour = DemoTour();
+  HeadlessTour headless = RunHeadless(tour, false);
+  std::filesystem::current_path(old);
+  ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}));
+
+  // The host pointer waits where the tour's first mouse report will be, in the window that
+  // opens centred on the screen: its moves are then the reports' differences, as the terminal
+  // gives them, and no move reaches the program before the tour's.
+  for (const Step& step : tour)
+    if (!step.bytes.empty() && step.headless.front().kind == HeadlessEvent::ToCell) {
+      const HeadlessEvent& first = step.headless.front();
+      x.Run({"xdotool", "mousemove", std::to_string(WindowLeft + CellX(first.column)),
+             std::to_string(WindowTop + CellY(first.row))});
+      break;
+    }
+  WindowedDemo demo(x, scratch.Path());
+  std::optional<std::string> window = FindWindow(x, "VRK");
+  ASSERT_TRUE(window) << "no window opened";
+  CommandResult place = x.Run({"xdotool", "getwindowgeometry", "--shell", *window});
+  ASSERT_NE(place.out.find("X=" + std::to_string(WindowLeft) + "\nY=" + std::to_string(WindowTop)),
+            std::string::npos)
+      << place.out;
+  x.Run({"xdotool", "windowfocus", "--sync", *window});
+
+  const Raster::CellFont font = Raster::LoadConsoleFont(16);
+  for (std::size_t i = 0; i < tour.size(); ++i) {
+    std::vector<int> differences =
+        AwaitPicture(x, *window, ExpectedPictures(headless.before[i], font));
+    ASSERT_TRUE(differences.empty())
+        << "before step " << i << " (" << tour[i].what << "): " << Describe(differences);
+    SendToWindow(x, *window, tour[i]);
+  }
+  EXPECT_EQ(demo.AwaitExit(10000), 0) << "F9 ends the demo with status 0";
+}
+
+}  // namespace
+}  // namespace VrkE2e

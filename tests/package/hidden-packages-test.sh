@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Configures the toolkit as on a machine without some Debian packages: in a mount namespace,
+# their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
+# /usr/lib/<arch>.
+#   optional  GoogleTest, Google Benchmark, libvterm and libpng hidden: the demo must build and
+#             run, and the configure must name each package missing
+#   terminfo  libncurses-dev hidden: the configure must fail naming it
+# Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
+set -euo pipefail
+mode=$1 source_dir=$2 work=$3
+case $mode in
+  optional)
+    hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev)
+    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev)
+    ;;
+  terminfo) hidden_packages=(libncurses-dev) named_packages=(libncurses-dev) ;;
+  *) echo "usage: $0 optional|terminfo SOURCE_DIR WORK_DIR" && exit 64 ;;
+esac
+
+if [[ ${VRK_HIDING-} != 1 ]]; then
+  if ! unshare -m true 2>/dev/null; then
+    echo "skipped: this user may not make a mount namespace (unshare -m)"
+    exit 77
+  fi
+  rm -rf "$work" && mkdir -p "$work"
+  exec unshare -m env VRK_HIDING=1 "$0" "$@"
+fi
+mount --make-rprivate /
+
+# The files to hide, and every directory above one of them.
+declare -A hidden ancestors
+roots=(/usr/include "/usr/lib/$(gcc -print-multiarch)")
+while read -r path; do
+  [[ -L $path || (-e $path && ! -d $path) ]] || continue
+  for root in "${roots[@]}"; do
+    [[ $path == "$root"/* ]] || continue
+    hidden[$path]=1
+    dir=${path%/*}
+    while [[ $dir == "$root"* ]]; do ancestors[$dir]=1 && dir=${dir%/*}; done
+  done
+done < <(dpkg -L "${hidden_packages[@]}" 2>/dev/null || true)
+
+# copy_but_hidden ORIGINAL COPY SEEN_AS: COPY gets a link to each entry of ORIGINAL (a view of
+# the directory that is seen as SEEN_AS) but the hidden ones, and a copy of the same kind of
+# each directory holding some.
+copy_but_hidden() {
+  local original=$1 copy=$2 seen_as=$3 entry name links=()
+  mkdir -p "$copy"
+  for entry in "$original"/* "$original"/.[!.]*; do
+    [[ -e $entry || -L $entry ]] || continue
+    name=${entry##*/}
+    if [[ -n ${hidden[$seen_as/$name]-} ]]; then
+      continue
+    elif [[ -n ${ancestors[$seen_as/$name]-} && ! -L $entry ]]; then
+      copy_but_hidden "$entry" "$copy/$name" "$seen_as/$name"
+    else
+      links+=("$entry")
+    fi
+  done
+  ((${#links[@]} == 0)) || ln -s -t "$copy" "${links[@]}"
+}
+
+for i in "${!roots[@]}"; do
+  root=${roots[i]}
+  mkdir -p "$work/original/$i"
+  mount --bind "$root" "$work/original/$i"
+  copy_but_hidden "$work/original/$i" "$work/hiding/$i" "$root"
+  mount --bind "$work/hiding/$i" "$root"
+done
+still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '\.(h|so|a)$' | while read -r f; do
+  [[ ! -e $f ]] || echo "$f"
+done)
+[[ -z $still ]] || { echo "FAIL: still to be seen: $still" && exit 1; }
+
+status=0
+configure() {
+  cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1 |
+    tee "$work/configure.log"
+}
+if [[ $mode == terminfo ]]; then
+  ! configure || { echo "FAIL: the configure went through without terminfo" && status=1; }
+else
+  configure
+  cmake --build "$work/build" -j 4 --target vrkdemo
+  "$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
+fi
+log=$(tr -s ' \n' '  ' <"$work/configure.log")
+for package in "${named_packages[@]}"; do
+  grep -qE "apt-get install [^)]*\b$package\b" <<<"$log" ||
+    { echo "FAIL: the configure does not name $package" && status=1; }
+done
+exit $status

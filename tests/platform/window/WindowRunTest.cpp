@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <vrk/platform/Console.h>
+#include <vrk/platform/Video.h>
+#include <vrk/platform/terminal/Terminal.h>
+
+#include "platform/window/Window.h"
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back after it.
+class Environment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~Environment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(WindowRunTest, VrkDisplayRunsTheProgramInTheWindowThroughRunOnTerminal) {
+  Environment env;
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  env.Set("SDL_AUDIODRIVER", "dummy");
+  env.Set("VRK_DISPLAY", "window");
+  Platform::Adapter adapter = Platform::Adapter::MDA;
+  testing::internal::CaptureStdout();
+  int code = Platform::RunOnTerminal([&] {
+    adapter = Platform::Config().adapter;
+    Platform::WriteLn("Goodbye");
+    Platform::Halt(3);
+  });
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(adapter, Platform::Adapter::VGA);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Goodbye\n") << "the exit lines";
+}
+
+TEST(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusTwo) {
+  const struct {
+    const char* display;
+    const char* driver;
+  } cases[] = {{nullptr, nullptr}, {":4711", nullptr}};  // none named; one that is not there
+  for (const auto& c : cases) {
+    Environment env;
+    env.Set("DISPLAY", c.display);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", c.driver);
+    bool ran = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Platform::Window::RunInWindow([&] { ran = true; }), 2);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ran);
+    EXPECT_NE(said.find("needs a display"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  }
+}
+
+}  // namespace
