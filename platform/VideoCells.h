@@ -83,23 +83,16 @@ int Steps(int count, Step step) {
 }
 #endif
 
-#if defined(__SSE2__)
-// The steps of Cells: sixteen cells in two 16-byte stores.
-inline int CellsSse2(std::uint8_t* cells, const char* text, int count, std::uint8_t a) {
-  const __m128i attr = _mm_set1_epi8(static_cast<char>(a));
-  return Steps<16>(count, [&](int i) {
-    const __m128i chars = Load(text + i);
-    Store(cells + 2 * i, _mm_unpacklo_epi8(chars, attr));
-    Store(cells + 2 * i + 16, _mm_unpackhi_epi8(chars, attr));
-  });
-}
-#endif
-
 // count characters of text, each followed by attribute a.
 inline void Cells(std::uint8_t* cells, const char* text, int count, std::uint8_t a) {
   int done = 0;
 #if defined(__SSE2__)
-  done = CellsSse2(cells, text, count, a);
+  const __m128i attr = _mm_set1_epi8(static_cast<char>(a));
+  done = Steps<16>(count, [&](int i) {
+    const __m128i chars = Load(text + i);
+    Store(cells + 2 * i, _mm_unpacklo_epi8(chars, attr));
+    Store(cells + 2 * i + 16, _mm_unpackhi_epi8(chars, attr));
+  });
 #endif
   for (int i = done; i < count; ++i) {
     cells[2 * i] = static_cast<std::uint8_t>(text[i]);
