@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include <vrk/platform/Heap.h>
 
 #include "MachineState.h"
@@ -58,8 +56,7 @@ std::optional<HeapBuffer> HeapBuffer::Take(std::size_t bytes) {
   if (!charge) return std::nullopt;
   HeapBuffer buffer;
   buffer.charge_ = std::move(*charge);
-  buffer.bytes_ = std::make_unique<std::uint8_t[]>(bytes);
-  std::memset(buffer.bytes_.get(), 0, bytes);
+  buffer.bytes_ = std::make_unique<std::uint8_t[]>(bytes);  // zeroed
   return buffer;
 }
 
