@@ -142,4 +142,15 @@ TEST_F(WindowTest, AResizedWindowShowsThePictureAtAWholeScaleCentredOnBlack) {
   EXPECT_EQ(v.y, 15);
 }
 
+TEST_F(WindowTest, WaitingForTheRetraceWaitsForTheNextFrame) {
+  for (Adapter adapter : {Adapter::VGA, Adapter::CGA}) {
+    PowerOn({.adapter = adapter});
+    for (int i = 0; i < 3; ++i) {
+      const long long before = window->FrameNow();
+      Platform::WaitVerticalRetrace();
+      EXPECT_GT(window->FrameNow(), before) << static_cast<int>(adapter);
+    }
+  }
+}
+
 }  // namespace
