@@ -32,10 +32,9 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer; leaks of system
-# libraries, not the toolkit's, are listed in tests/lsan.supp.
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 $(MAKE) test BUILD=$(ASAN_BUILD) CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=$(ASAN_BUILD) CMAKE_FLAGS="$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

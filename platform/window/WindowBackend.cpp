@@ -105,6 +105,8 @@ void WindowBackend::Present() {
 // Only the cells whose look changed are drawn again, and only the rows' spans of them go to
 // the display; an unchanged picture is not put out at all.
 void WindowBackend::ShowFrame(long long frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;  // a window being resized has none for a moment: drawn when it has
   Raster::Display display = Raster::MachineDisplay();
   if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
       display.mono != display_.mono)
@@ -116,6 +118,11 @@ void WindowBackend::ShowFrame(long long frame) {
   for (const SnowCell& s : snow_) {
     looks[s.cell].attr = s.attr;
     looks[s.cell].snow = s.bits;
+  }
+  const bool whole = redraw_;
+  if (whole) {
+    Place(surface);
+    SDL_FillRect(surface, nullptr, 0);
   }
   const Raster::CellFont& font = FontFor(display_.cellHeight);
   std::vector<SDL_Rect> spans;
@@ -133,12 +140,8 @@ void WindowBackend::ShowFrame(long long frame) {
                        (last - first + 1) * display_.cellWidth, display_.CellPixelHeight()});
   }
   shown_ = looks;
-  if (redraw_) {
-    Place(SDL_GetWindowSurface(window_));
-    SDL_FillRect(SDL_GetWindowSurface(window_), nullptr, 0);
-  }
   redraw_ = false;
-  if (!spans.empty()) Blit(spans);
+  Blit(surface, spans, whole);
 }
 
 void WindowBackend::Place(const SDL_Surface* surface) {
@@ -148,17 +151,19 @@ void WindowBackend::Place(const SDL_Surface* surface) {
                (surface->h - display_.Height() * scale) / 2, scale};
 }
 
-// The picture's rectangles, scaled into the window and put on the display.
-void WindowBackend::Blit(std::vector<SDL_Rect>& rects) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
+// The picture's rectangles, scaled into the window and put on the display: only they, or the
+// whole window with its black border.
+void WindowBackend::Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, bool whole) {
   for (SDL_Rect& r : rects) {
     SDL_Rect from = r;
     r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
          r.w * viewport_.scale, r.h * viewport_.scale};
     SDL_BlitScaled(picture_, &from, surface, &r);
   }
-  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 Raster::Frame WindowBackend::ReadBack() {
@@ -268,9 +273,10 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key) {
   const SDL_Scancode scancode = key.keysym.scancode;
   swallowText_ = false;
   if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
+    swallowText_ = true;
+    if (key.repeat) return;  // held down, it switches once
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    swallowText_ = true;
     return;
   }
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);

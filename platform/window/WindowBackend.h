@@ -68,7 +68,7 @@ class WindowBackend : public Backend {
   const Raster::CellFont& FontFor(int height);
   void Resize(const Raster::Display& display);
   void Place(const SDL_Surface* surface);
-  void Blit(std::vector<SDL_Rect>& rects);
+  void Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, bool whole);
   void Handle(const SDL_Event& e);
   void Key(const SDL_KeyboardEvent& key);
   void Button(const SDL_MouseButtonEvent& button);

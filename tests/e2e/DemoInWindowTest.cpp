@@ -35,11 +35,14 @@ class WindowedDemo {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", 0, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string demo = DemoPath(), display = "DISPLAY=" + x.Display();
+    // Under the sanitizers a leak ends the demo with a status of its own: the system
+    // libraries' own are not reported.
     const char* argv[] = {"env",
                           "-u",
                           "WAYLAND_DISPLAY",
                           display.c_str(),
                           "SDL_AUDIODRIVER=dummy",
+                          "LSAN_OPTIONS=suppressions=" VRK_SYSTEM_LEAKS,
                           demo.c_str(),
                           "--window",
                           nullptr};

@@ -4,6 +4,11 @@
 
 #include <vrk/platform/Video.h>
 
+// Under the sanitizers: the system libraries' own leaks are not reported.
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" VRK_SYSTEM_LEAKS;
+}
+
 namespace VrkTest {
 
 using Platform::Raster::Frame;

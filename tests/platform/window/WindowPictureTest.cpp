@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Palette.h>
 #include <vrk/platform/Video.h>
@@ -124,6 +126,30 @@ TEST_F(WindowTest, ACgaShowsSnowForOneFrameOnlyWhenWritesDoNotWaitForTheRetrace)
     }
     EXPECT_EQ(DifferingCells(1), snowed) << "the frame it was shown in";
     EXPECT_EQ(DifferingCells(2), std::set<int>{}) << "gone in the next frame";
+  }
+}
+
+TEST_F(WindowTest, AResizedWindowShowsThePictureAtAWholeScaleCentredOnBlack) {
+  PowerOn();
+  VrkTest::FillWithEveryCode();
+  EXPECT_EQ(DifferingCells(0), std::set<int>{});
+  SDL_SetWindowSize(SDL_GetWindowFromID(1), 720 * 2 + 40, 400 * 2 + 31);
+  window->Pump(0);
+  EXPECT_EQ(DifferingCells(0), std::set<int>{});
+  const Platform::Window::Viewport v = window->Placement();
+  EXPECT_EQ(v.scale, 2);
+  EXPECT_EQ(v.x, 20);
+  EXPECT_EQ(v.y, 15);
+}
+
+TEST_F(WindowTest, WaitingForTheRetraceWaitsForTheNextFrame) {
+  for (Adapter adapter : {Adapter::VGA, Adapter::CGA}) {
+    PowerOn({.adapter = adapter});
+    for (int i = 0; i < 3; ++i) {
+      const long long before = window->FrameNow();
+      Platform::WaitVerticalRetrace();
+      EXPECT_GT(window->FrameNow(), before) << static_cast<int>(adapter);
+    }
   }
 }
 
