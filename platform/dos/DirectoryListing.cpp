@@ -1,5 +1,6 @@
 #include "DirectoryListing.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -34,6 +35,20 @@ bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// The birth time of the directory open at fd, where the host's file system keeps one.
+std::optional<timespec> BirthOf(int fd) {
+  struct statx stx;
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &stx) != 0 || !(stx.stx_mask & STATX_BTIME))
+    return std::nullopt;
+  return timespec{static_cast<std::time_t>(stx.stx_btime.tv_sec),
+                  static_cast<long>(stx.stx_btime.tv_nsec)};
+}
+
+// The same directory as the one listed: not another made since in its place.
+bool SameDirectory(const Listing& listing, const std::optional<timespec>& birth) {
+  return !listing.birth || !birth || SameTime(*listing.birth, *birth);
+}
+
 bool Unchanged(const Listing& listing, const struct stat& st) {
   return listing.settled && st.st_nlink > 0 && listing.device == st.st_dev &&
          listing.inode == st.st_ino && SameTime(listing.mtime, st.st_mtim);
@@ -46,7 +61,8 @@ PreviousNames NamesOf(const Listing& listing) {
   return names;
 }
 
-std::shared_ptr<const Listing> Read(int fd, const struct stat& st, const Listing* previous) {
+std::shared_ptr<const Listing> Read(int fd, const struct stat& st,
+                                    const std::optional<timespec>& birth, const Listing* previous) {
   timespec start;
   clock_gettime(CLOCK_REALTIME, &start);
   auto listing = std::make_shared<Listing>();
@@ -59,6 +75,7 @@ std::shared_ptr<const Listing> Read(int fd, const struct stat& st, const Listing
   }
   listing->device = st.st_dev;
   listing->inode = st.st_ino;
+  listing->birth = birth;
   listing->mtime = st.st_mtim;
   listing->settled = st.st_mtim.tv_sec + CoarseTime < start.tv_sec;
   return listing;
@@ -69,14 +86,16 @@ std::shared_ptr<const Listing> Read(int fd, const struct stat& st, const Listing
 std::shared_ptr<const Listing> ListDirectory(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0) return nullptr;
+  const std::optional<timespec> birth = BirthOf(fd);
   std::shared_ptr<const Listing>& kept = Table().listings[{st.st_dev, st.st_ino}];
-  if (!kept || !Unchanged(*kept, st)) kept = Read(fd, st, kept.get());
+  if (kept && !SameDirectory(*kept, birth)) kept.reset();
+  if (!kept || !Unchanged(*kept, st)) kept = Read(fd, st, birth, kept.get());
   return kept;
 }
 
 bool IsCurrent(const Listing& listing, int fd) {
   struct stat st;
-  return fstat(fd, &st) == 0 && Unchanged(listing, st);
+  return fstat(fd, &st) == 0 && Unchanged(listing, st) && SameDirectory(listing, BirthOf(fd));
 }
 
 }  // namespace Platform

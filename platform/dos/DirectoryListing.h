@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Listing {
   std::vector<NamedEntry> entries;  // sorted by DOS name
   dev_t device = 0;
   ino_t inode = 0;
+  // When the directory was made, where the host tells: a directory removed and another made
+  // in its place may be given the same inode, and must not inherit the old one's names.
+  std::optional<timespec> birth;
   timespec mtime{};
   // The directory's time was well before the read began, so any change since the read shows
   // in it; a directory changed just before it was read is read again each time.

@@ -1,8 +1,10 @@
 // Host names as 8.3 names and aliases, and their way back to the host entries.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <regex>
@@ -259,13 +261,43 @@ TEST_F(LastingAliases, PathsLeadToTheDirectoryTheAliasFirstNamed) {
   EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "OTHER.TXT"}));
 }
 
+// The host may give a directory made in place of a removed one the removed one's inode.
+TEST_F(LastingAliases, ADirectoryMadeWhereOneWasRemovedInheritsNoNames) {
+  const auto inodeOf = [this](const std::string& name) {
+    struct stat st;
+    return stat(Host(name).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  Dir("old");
+  for (const char* name : {"longfilename_a.txt", "longfilename_b.txt", "longfilename_c.txt"})
+    File(std::string("old/") + name);
+  ASSERT_EQ(ChDir(DosTest::AsDosPath(Host("old"))), DosOk);
+  ASSERT_EQ(Names("LONGFI~3.TXT"), std::vector<std::string>{"LONGFI~3.TXT"});
+  ASSERT_EQ(ChDir(dosRoot), DosOk);
+  const ino_t removed = inodeOf("old");
+  std::filesystem::remove_all(Host("old"));
+  bool reused = false;
+  for (int i = 0; i < 50 && !reused; ++i) {
+    const std::string name = "new" + std::to_string(i);
+    Dir(name);
+    reused = inodeOf(name) == removed;
+    if (reused) {
+      File(name + "/longfilename_c.txt", 3);
+      ASSERT_EQ(ChDir(DosTest::AsDosPath(Host(name))), DosOk);
+    }
+  }
+  if (!reused) GTEST_SKIP() << "the host gave no new directory the removed one's inode";
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT"}));
+}
+
 TEST_F(LastingAliases, APowerOnStartsTheNamesAfresh) {
   File("longfilename_b.txt", 2);
   ASSERT_EQ(Names("LONGFI~1.TXT").size(), 1u);
   File("longfilename_a.txt", 1);
   static Headless io;  // the machine's back end from here on
   PowerOn({}, io);
-  ASSERT_EQ(ChDir(dosRoot), DosOk);
+  // The tree's own DOS name starts afresh too: other folders beside it in the temporary folder
+  // may take its old alias now.
+  ASSERT_EQ(ChDir(DosTest::AsDosPath(root)), DosOk);
   EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 1);
 }
 
