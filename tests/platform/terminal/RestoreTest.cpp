@@ -85,13 +85,13 @@ class PtyRun {
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     pid = forkpty(&master, nullptr, &settings, &size);
     if (pid == 0) {
-      Inherit(inherited);
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
       unsetenv("COLORTERM");
       unsetenv("NO_COLOR");
+      Inherit(inherited);
       command.push_back(nullptr);
       execv(command[0], const_cast<char* const*>(command.data()));
       _exit(127);
@@ -231,6 +231,17 @@ TEST(TerminalRestore, QuitWritesTheClosingLineAsUtf8) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ExpectRestored(run);
   EXPECT_EQ(After(run), "\u2554\u2550\u2550\u2557 Bye\r\n");
+}
+
+// Where the text is not UTF-8 the closing line takes each character's nearest ASCII look, as
+// the screen did.
+TEST(TerminalRestore, QuitWritesTheClosingLineAsAsciiWithoutUtf8) {
+  PtyRun run("quit", 80, 25, {.environment = {{"LC_ALL", "C"}}});
+  int status = run.Finish();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(run);
+  EXPECT_EQ(After(run), "+==+ Bye\r\n");
 }
 
 TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
