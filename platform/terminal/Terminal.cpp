@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "../DisplayChoice.h"
 #include "KeyDecoder.h"
+#include "NarrowLooks.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"
 #include "TtySession.h"
@@ -29,12 +31,21 @@ int NoTerminal(const char* why) {
   return 2;
 }
 
+// A console line for the user's own screen: UTF-8, or else each character's nearest ASCII
+// look (the plain screen has no alternate character set to draw boxes with).
+std::string ExitLineText(const std::string& line, bool utf8) {
+  if (utf8) return Cp437ToUtf8(line);
+  std::string text;
+  for (char c : line) text += TerminalOutput::NarrowLookOf(static_cast<std::uint8_t>(c)).ascii;
+  return text;
+}
+
 // The program's last console lines, on the user's own screen once the terminal is back. An
 // output whose reader has gone (vrkdemo | true) takes nothing, and the program's own status
 // stands: the write fails instead of raising SIGPIPE.
-void WriteExitLines() {
+void WriteExitLines(bool utf8) {
   std::string text;
-  for (const std::string& line : ExitLines()) text += Cp437ToUtf8(line) + "\n";
+  for (const std::string& line : ExitLines()) text += ExitLineText(line, utf8) + "\n";
   struct sigaction ignore {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
@@ -79,7 +90,7 @@ int RunOnTerminal(const std::function<void()>& program) {
     throw;
   }
   tty.Restore();
-  WriteExitLines();
+  WriteExitLines(info.charset.utf8);
   return code;
 }
 

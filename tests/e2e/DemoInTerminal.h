@@ -2,6 +2,7 @@
 // that notes the terminal's settings before and after it, its process id and exit status.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -26,10 +27,23 @@ struct TerminalType {
 inline void PrintTo(const TerminalType& type, std::ostream* out) {
   *out << type.name;
 }
+// A test of each terminal type is named for the type.
+inline std::string TerminalTypeName(const ::testing::TestParamInfo<TerminalType>& info) {
+  return info.param.name;
+}
 
 // The terminal most users have: xterm with 256 colours.
 inline constexpr TerminalType PlainXterm = {"Xterm256", "xterm-256color", nullptr,
                                             false,      Depth::Colors256, KeyStyle::Xterm};
+
+// A test that needs tmux (Base a gtest fixture, by default a plain one): skipped without it.
+template <typename Base = ::testing::Test>
+class TmuxTest : public Base {
+ protected:
+  void SetUp() override {
+    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
 
 std::string DemoPath();              // build/bin/vrkdemo
 std::string FaultProgramPath();      // the program that ends in a unit's fatal error

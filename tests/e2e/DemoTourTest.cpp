@@ -20,12 +20,7 @@ const TerminalType Types[] = {
     {"NoColor", "xterm-256color", nullptr, true, Depth::Monochrome, KeyStyle::Xterm},
 };
 
-class DemoInTmux : public ::testing::TestWithParam<TerminalType> {
- protected:
-  void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class DemoInTmux : public TmuxTest<::testing::TestWithParam<TerminalType>> {};
 
 TEST_P(DemoInTmux, EveryPageShowsWhatVideoMemoryHolds) {
   const TerminalType& type = GetParam();
@@ -47,8 +42,7 @@ TEST_P(DemoInTmux, EveryPageShowsWhatVideoMemoryHolds) {
   EXPECT_NE(run.Tmux().Capture().find("Didezavuzo Trevask Toolkit"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, DemoInTmux, ::testing::ValuesIn(Types),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminals, DemoInTmux, ::testing::ValuesIn(Types), TerminalTypeName);
 
 }  // namespace
 }  // namespace VrkE2e

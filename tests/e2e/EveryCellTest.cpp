@@ -16,12 +16,7 @@ const TerminalType Types[] = {
     {"Monochrome", "xterm-256color", nullptr, true, Depth::Monochrome, KeyStyle::Xterm},
 };
 
-class EveryCell : public ::testing::TestWithParam<TerminalType> {
- protected:
-  void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class EveryCell : public TmuxTest<::testing::TestWithParam<TerminalType>> {};
 
 TEST_P(EveryCell, ShowsAsVideoMemoryHoldsIt) {
   const TerminalType& type = GetParam();
@@ -35,8 +30,7 @@ TEST_P(EveryCell, ShowsAsVideoMemoryHoldsIt) {
   EXPECT_EQ(run.AwaitExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, EveryCell, ::testing::ValuesIn(Types),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Depths, EveryCell, ::testing::ValuesIn(Types), TerminalTypeName);
 
 }  // namespace
 }  // namespace VrkE2e

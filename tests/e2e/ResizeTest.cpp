@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "DemoInTerminal.h"
 #include "DemoTour.h"
@@ -34,21 +35,13 @@ bool BlankBeyondTheScreen(const std::string& capture) {
   return true;
 }
 
-class Resize : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class Resize : public TmuxTest<> {};
 
 TEST_F(Resize, FiftyResizesThenTheWholeScreenAgain) {
   ScratchDirectory work;
   ProgramRun run(PlainXterm, work.Path(), DemoPath());
-  std::vector<Step> steps = ToMainMenu();
-  HeadlessTour headless = RunHeadless(steps, false);
-  ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, PlainXterm.depth, PlainXterm.keys));
-  const Screen menu = ExpectedScreen(headless.last, PlainXterm.depth);
-  ASSERT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
+  const std::optional<Screen> menu = WalkAsHeadless(run.Tmux(), ToMainMenu(), PlainXterm);
+  ASSERT_TRUE(menu);
 
   // Too small: one line of notice, nothing else.
   run.Tmux().Resize(60, 20);
@@ -62,11 +55,11 @@ TEST_F(Resize, FiftyResizesThenTheWholeScreenAgain) {
   // Larger: the screen at the top left, nothing beside or below it.
   run.Tmux().Resize(100, 30);
   EXPECT_EQ(run.Tmux().Format("#{pane_dead}"), "0");
-  EXPECT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
+  EXPECT_EQ(AwaitScreen(run.Tmux(), *menu, DefaultQuietMs), "");
   EXPECT_TRUE(BlankBeyondTheScreen(run.Tmux().Capture())) << run.Tmux().Capture();
 
   run.Tmux().Resize(80, 25);
-  EXPECT_EQ(AwaitScreen(run.Tmux(), menu, DefaultQuietMs), "");
+  EXPECT_EQ(AwaitScreen(run.Tmux(), *menu, DefaultQuietMs), "");
 
   // Still answering keys, and it quits cleanly.
   run.Tmux().SendKey("F9");

@@ -29,22 +29,13 @@ std::string ScreenText(TmuxSession& tmux) {
   return Text(ParseCapture("0 0 1\n" + tmux.Capture()));
 }
 
-class TerminalRestore : public ::testing::Test {
+class TerminalRestore : public TmuxTest<> {
  protected:
-  void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  }
-
   // The demo started and taken past the title page to the main menu, as the headless
   // machine shows it.
   ProgramRun& StartDemoAtMainMenu() {
     run_ = std::make_unique<ProgramRun>(PlainXterm, work_.Path(), DemoPath());
-    std::vector<Step> steps = ToMainMenu();
-    HeadlessTour headless = RunHeadless(steps, false);
-    EXPECT_TRUE(WalkInTerminal(run_->Tmux(), steps, headless, PlainXterm.depth, PlainXterm.keys));
-    EXPECT_EQ(
-        AwaitScreen(run_->Tmux(), ExpectedScreen(headless.last, PlainXterm.depth), DefaultQuietMs),
-        "");
+    EXPECT_TRUE(WalkAsHeadless(run_->Tmux(), ToMainMenu(), PlainXterm));
     EXPECT_EQ(Modes(run_->Tmux()), ModesOfTheDemo);
     return *run_;
   }

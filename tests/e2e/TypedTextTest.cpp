@@ -18,12 +18,7 @@ Step TypeUtf8(const std::string& utf8, const std::string& ascii) {
   return step;
 }
 
-class TypedText : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  }
-};
+class TypedText : public TmuxTest<> {};
 
 TEST_F(TypedText, LettersBeyondAsciiEditTheFormAsTheirBaseLetters) {
   ScratchDirectory work;
@@ -32,10 +27,7 @@ TEST_F(TypedText, LettersBeyondAsciiEditTheFormAsTheirBaseLetters) {
   for (const Step& step : {Key("F5"), Key("Tab"), TypeUtf8("Zo\u00EB M\u00FCller", "Zoe Muller"),
                            Key("Space"), TypeUtf8("B\u00E4r", "Bar")})
     steps.push_back(step);
-  HeadlessTour headless = RunHeadless(steps, false);
-  ASSERT_TRUE(WalkInTerminal(run.Tmux(), steps, headless, PlainXterm.depth, PlainXterm.keys));
-  ASSERT_EQ(
-      AwaitScreen(run.Tmux(), ExpectedScreen(headless.last, PlainXterm.depth), DefaultQuietMs), "");
+  ASSERT_TRUE(WalkAsHeadless(run.Tmux(), steps, PlainXterm));
   const std::string screen = run.Tmux().Capture();
   EXPECT_NE(screen.find("Zoe Muller Bar"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Didezavuzo Inventory Control"), std::string::npos) << screen;

@@ -97,4 +97,17 @@ bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const Hea
   return true;
 }
 
+std::optional<Screen> WalkAsHeadless(TmuxSession& tmux, const std::vector<Step>& steps,
+                                     const TerminalType& type) {
+  HeadlessTour headless = RunHeadless(steps, type.depth == Depth::Monochrome);
+  if (!WalkInTerminal(tmux, steps, headless, type.depth, type.keys)) return std::nullopt;
+  Screen last = ExpectedScreen(headless.last, type.depth);
+  std::string differences = AwaitScreen(tmux, last, DefaultQuietMs);
+  if (!differences.empty()) {
+    ADD_FAILURE() << "after the last step the terminal differs from video memory:\n" << differences;
+    return std::nullopt;
+  }
+  return last;
+}
+
 }  // namespace VrkE2e

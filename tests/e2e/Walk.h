@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Demo.h"
+#include "DemoInTerminal.h"
 #include "ExpectedScreen.h"
 #include "HeadlessFixture.h"
 #include "Tmux.h"
@@ -36,5 +38,11 @@ std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs = 8000);
 // test failure naming the step for each mismatch and stops at the first. True if all agreed.
 bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
                     Depth depth, KeyStyle style);
+
+// The demo's steps run headless, then walked in the pane of a terminal of that type, which must
+// come to show the headless machine's last screen. That screen, or nothing after a test
+// failure for the first mismatch.
+std::optional<Screen> WalkAsHeadless(TmuxSession& tmux, const std::vector<Step>& steps,
+                                     const TerminalType& type);
 
 }  // namespace VrkE2e

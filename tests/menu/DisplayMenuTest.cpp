@@ -113,17 +113,17 @@ TEST_P(Borders, BorderHeadingAndFirstPick) {
   // Pick 1 under the heading rows, its pointer mark in front.
   const int pickRow = y + 1 + l.HeadLines - (c.boxType == 0 ? 1 : 0);
   const int pointerX = c.boxType > 0 ? 12 : 11;
-  EXPECT_EQ(PointerMarks(), std::vector<Cell>{Cell(pointerX, pickRow)});
+  EXPECT_EQ(PointerMarks(), (std::vector<Cell>{Cell{pointerX, pickRow}}));
   EXPECT_EQ(VrkTest::RowText(pickRow, pointerX + 1, 5), "PickA");
   // The shadow: column X-1 from row Y+1 and row Y2+1 to column X2-2, blanks on black.
   const std::uint8_t shadowChar = c.shadow ? ' ' : 176;
   const std::uint8_t shadowAttr = c.shadow ? 0x07 : 0x0F;
   for (Cell s :
-       {Cell(x - 1, y + 1), Cell(x - 1, l.Y2 + 1), Cell(x, l.Y2 + 1), Cell(l.X2 - 2, l.Y2 + 1)}) {
+       {Cell{x - 1, y + 1}, Cell{x - 1, l.Y2 + 1}, Cell{x, l.Y2 + 1}, Cell{l.X2 - 2, l.Y2 + 1}}) {
     EXPECT_EQ(Platform::CellChar(s.x, s.y), shadowChar) << s.x << "," << s.y;
     EXPECT_EQ(Platform::CellAttr(s.x, s.y), shadowAttr) << s.x << "," << s.y;
   }
-  for (Cell s : {Cell(x - 1, y), Cell(l.X2 - 1, l.Y2 + 1), Cell(l.X2 + 1, y + 1)})
+  for (Cell s : {Cell{x - 1, y}, Cell{l.X2 - 1, l.Y2 + 1}, Cell{l.X2 + 1, y + 1}})
     EXPECT_EQ(Platform::CellChar(s.x, s.y), 176) << s.x << "," << s.y;
 }
 
@@ -143,7 +143,7 @@ TEST_F(DisplayMenu, Type5WithoutHeadingsHasTheRuleOnTop) {
   // Width 2 + 6 + 1 = 9: columns 10 to 19.
   EXPECT_EQ(VrkTest::RowText(5, 10, 10), std::string(10, static_cast<char>(196)));
   EXPECT_EQ(VrkTest::RowText(6, 10, 10), std::string(10, ' '));
-  EXPECT_EQ(PointerMarks(), std::vector<Cell>{Cell(12, 7)});
+  EXPECT_EQ(PointerMarks(), (std::vector<Cell>{Cell{12, 7}}));
 }
 
 TEST_F(DisplayMenu, NoShadowAtColumnOne) {
@@ -260,7 +260,7 @@ TEST_P(Choosing, SelectionKeys) {
   EXPECT_EQ(pick, c.end);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(io.ScriptSpent(), !c.chosen);  // a choosing key leaves the Enter unread
-  EXPECT_EQ(PointerMarks(), std::vector<Cell>{Cell(12, 5 + c.end)});
+  EXPECT_EQ(PointerMarks(), (std::vector<Cell>{Cell{12, 5 + c.end}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -543,7 +543,7 @@ TEST_F(DisplayMenu, RedisplayDrawsTheSameMenuOnTheLastPick) {
   ASSERT_EQ(Show(menu, false, pick, code).kind, Outcome::InputExhausted);
   EXPECT_EQ(VrkTest::Difference(VrkTest::TakeSnapshot(), first), "");
   EXPECT_EQ(VrkTest::RowText(8, 27, 27), "F1    The Toolkit explained");
-  EXPECT_EQ(PointerMarks(), std::vector<Cell>{Cell(26, 10)});
+  EXPECT_EQ(PointerMarks(), (std::vector<Cell>{Cell{26, 10}}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,13 +86,13 @@ class PtyRun {
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     pid = forkpty(&master, nullptr, &settings, &size);
     if (pid == 0) {
-      Inherit(inherited);
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
       unsetenv("COLORTERM");
       unsetenv("NO_COLOR");
+      Inherit(inherited);
       command.push_back(nullptr);
       execv(command[0], const_cast<char* const*>(command.data()));
       _exit(127);
@@ -189,6 +190,22 @@ class PtyRun {
   }
 };
 
+// How a process ended, from its wait status.
+std::string Ending(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return std::string("ended by SIG") + sigabbrev_np(WTERMSIG(status));
+  return "wait status " + std::to_string(status);
+}
+// The process exited with code, or ended by the signal sig.
+testing::AssertionResult Exited(int status, int code) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == code) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Ending(status) << ", not status " << code;
+}
+testing::AssertionResult KilledBy(int status, int sig) {
+  if (WIFSIGNALED(status) && WTERMSIG(status) == sig) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Ending(status) << ", not by SIG" << sigabbrev_np(sig);
+}
+
 bool SameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag;
@@ -214,30 +231,41 @@ std::string After(const PtyRun& run) {
   return left == std::string::npos ? "" : run.output.substr(left + 8);
 }
 
-TEST(TerminalRestore, FatalErrorLeavesItsLineOnTheUsersScreen) {
-  PtyRun run("halt");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  ExpectRestored(run);
-  // The new line comes out as CR LF: output processing was back on when the line was written.
-  EXPECT_EQ(After(run), "probe running Fatal error 7: probe\r\n");
+// The program's last console lines, on the user's screen once the terminal is restored: in
+// UTF-8, or where the locale's text is not UTF-8 in each character's nearest ASCII look, as the
+// screen was drawn. The new line comes out as CR LF: output processing was back on by then.
+struct ExitLinesCase {
+  const char* name;
+  const char* mode;    // the probe's
+  const char* locale;  // LC_ALL
+  int code;
+  const char* lines;
+};
+void PrintTo(const ExitLinesCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST(TerminalRestore, QuitWritesTheClosingLineAsUtf8) {
-  PtyRun run("quit");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+class ExitLines : public testing::TestWithParam<ExitLinesCase> {};
+
+TEST_P(ExitLines, AreLeftOnTheUsersScreen) {
+  const ExitLinesCase& c = GetParam();
+  PtyRun run(c.mode, 80, 25, {.environment = {{"LC_ALL", c.locale}}});
+  ASSERT_TRUE(Exited(run.Finish(), c.code));
   ExpectRestored(run);
-  EXPECT_EQ(After(run), "\u2554\u2550\u2550\u2557 Bye\r\n");
+  EXPECT_EQ(After(run), c.lines);
 }
+
+const ExitLinesCase ExitLinesCases[] = {
+    {"FatalError", "halt", "C.UTF-8", 1, "probe running Fatal error 7: probe\r\n"},
+    {"QuitAsUtf8", "quit", "C.UTF-8", 0, "\u2554\u2550\u2550\u2557 Bye\r\n"},
+    {"QuitAsAsciiWithoutUtf8", "quit", "C", 0, "+==+ Bye\r\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Ends, ExitLines, testing::ValuesIn(ExitLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
   PtyRun run("throw");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 42);
+  ASSERT_TRUE(Exited(run.Finish(), 42));
   ExpectRestored(run);
 }
 
@@ -246,9 +274,7 @@ void ExpectEndedBy(int sig, Inherited inherited = {}) {
   PtyRun run("keys", 80, 25, std::move(inherited));
   ASSERT_TRUE(run.ReadUntil("probe running"));
   kill(run.pid, sig);
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), sig);
+  ASSERT_TRUE(KilledBy(run.Finish(), sig));
   ExpectRestored(run);
 }
 
@@ -299,8 +325,7 @@ TEST(BlockedAtStart, ATerminalThatClosesEndsTheProgramByItsHangUp) {
   std::optional<int> status = AwaitEnd(run.pid, 5000);
   ASSERT_TRUE(status.has_value()) << "still running after its terminal closed";
   run.reaped = true;
-  ASSERT_TRUE(WIFSIGNALED(*status)) << *status;
-  EXPECT_EQ(WTERMSIG(*status), SIGHUP);
+  ASSERT_TRUE(KilledBy(*status, SIGHUP));
 }
 
 // nohup, or a job a script starts in the background: the signals it was given ignored do not
@@ -310,9 +335,7 @@ TEST(TerminalRestore, SignalsIgnoredAtStartStayIgnored) {
   ASSERT_TRUE(run.ReadUntil("probe running"));
   for (int sig : {SIGHUP, SIGINT, SIGUSR1}) kill(run.pid, sig);
   run.Send("7q");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
   EXPECT_NE(run.output.find("55 "), std::string::npos);
   ExpectRestored(run);
 }
@@ -321,9 +344,7 @@ class CrashRestore : public testing::TestWithParam<std::pair<const char*, int>> 
 
 TEST_P(CrashRestore, RestoresAndEndsByTheSignal) {
   PtyRun run(GetParam().first);
-  int status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam().second);
+  ASSERT_TRUE(KilledBy(run.Finish(), GetParam().second));
   ExpectRestored(run);
 }
 
@@ -342,9 +363,7 @@ TEST(TerminalRestore, InputNotYetReadIsDiscarded) {
   run.Send("\x1b[<35;10;10M\x1b[<35;11;10M");
   kill(run.pid, SIGTERM);  // pending until the program runs again, and handled first
   kill(run.pid, SIGCONT);
-  status = run.Finish();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  ASSERT_TRUE(KilledBy(run.Finish(), SIGTERM));
   ExpectRestored(run);
   EXPECT_EQ(run.UnreadInput(), 0);
 }
@@ -375,9 +394,7 @@ TEST_P(AsInherited, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_TRUE(run.vt.altScreen);
   EXPECT_EQ(run.Current().c_lflag & (ICANON | ECHO), 0u);
   run.Send("q");
-  status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
   ExpectRestored(run);
 }
 
@@ -515,9 +532,7 @@ TEST(TerminalKeys, ArriveAsTheProgramsKeyCodes) {
   run.Send("\x1b");
   EXPECT_TRUE(run.ReadUntilRow(1, U"probe running 0,59 101 0,116 8 0,32 27 "));
   run.Send("q");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
 }
 
 TEST(TerminalKeys, TypedDuringADelayWaitInTheKeyboardBuffer) {
@@ -526,9 +541,7 @@ TEST(TerminalKeys, TypedDuringADelayWaitInTheKeyboardBuffer) {
   run.Send("ab");
   ASSERT_TRUE(run.ReadUntilRow(1, U"probe running keys waiting 97 98 "));
   run.Send("q");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
 }
 
 TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
@@ -544,9 +557,7 @@ TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
   run.Send("\x1b[<2;12;8m\x1b[<65;12;8M");  // release, then the wheel: three rows down
   ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X336 Y148"));
   run.Send("q");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
 }
 
 TEST_P(AsInherited, TooSmallShowsANoticeThenTheWholeScreen) {
@@ -561,9 +572,7 @@ TEST_P(AsInherited, TooSmallShowsANoticeThenTheWholeScreen) {
   EXPECT_EQ(run.vt.Row(1).substr(0, 14), U"probe running ");
   EXPECT_EQ(run.vt.Row(2).substr(0, 18), U"                  ");
   run.Send("q");
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Exited(run.Finish(), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, AsInherited, testing::Bool(), InheritedName);
@@ -573,9 +582,7 @@ class ClosedOutput : public testing::TestWithParam<std::pair<const char*, int>> 
 
 TEST_P(ClosedOutput, EndsWithTheProgramsOwnStatus) {
   PtyRun run(GetParam().first, 80, 25, {.closedOutput = true});
-  int status = run.Finish();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), GetParam().second);
+  ASSERT_TRUE(Exited(run.Finish(), GetParam().second));
   ExpectRestored(run);
 }
 
@@ -600,8 +607,7 @@ TEST(TerminalMissing, NoControllingTerminalIsStatusTwoWithOneLine) {
   close(errors[0]);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  ASSERT_TRUE(Exited(status, 2));
   EXPECT_NE(message.find("no controlling terminal"), std::string::npos) << message;
   EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
 }
