@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,17 +9,14 @@
 #include <optional>
 #include <string>
 
-#include <vrk/platform/Console.h>
-#include <vrk/platform/Cp437.h>
 #include <vrk/platform/terminal/Terminal.h>
 
 #include "../DisplayChoice.h"
+#include "ExitLines.h"
 #include "KeyDecoder.h"
-#include "NarrowLooks.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"
 #include "TtySession.h"
-#include "WriteAll.h"
 
 namespace Platform {
 
@@ -29,29 +25,6 @@ namespace {
 int NoTerminal(const char* why) {
   std::fprintf(stderr, "This program needs a terminal: no controlling terminal (%s).\n", why);
   return 2;
-}
-
-// A console line for the user's own screen: UTF-8, or else each character's nearest ASCII
-// look (the plain screen has no alternate character set to draw boxes with).
-std::string ExitLineText(const std::string& line, bool utf8) {
-  if (utf8) return Cp437ToUtf8(line);
-  std::string text;
-  for (char c : line) text += TerminalOutput::NarrowLookOf(static_cast<std::uint8_t>(c)).ascii;
-  return text;
-}
-
-// The program's last console lines, on the user's own screen once the terminal is back. An
-// output whose reader has gone (vrkdemo | true) takes nothing, and the program's own status
-// stands: the write fails instead of raising SIGPIPE.
-void WriteExitLines(bool utf8) {
-  std::string text;
-  for (const std::string& line : ExitLines()) text += ExitLineText(line, utf8) + "\n";
-  struct sigaction ignore {
-  }, previous{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &previous);
-  Terminal::WriteAll(STDOUT_FILENO, text);
-  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace
@@ -90,7 +63,7 @@ int RunOnTerminal(const std::function<void()>& program) {
     throw;
   }
   tty.Restore();
-  WriteExitLines(info.charset.utf8);
+  Terminal::WriteExitLines(info.charset.utf8);
   return code;
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include <vrk/platform/Console.h>
-#include <vrk/platform/Cp437.h>
 
 #include "WindowBackend.h"
 #include "platform/DisplayChoice.h"
+#include "platform/terminal/ExitLines.h"
+#include "platform/terminal/TermInfo.h"
 
 namespace Platform::Window {
 
@@ -56,7 +56,8 @@ int RunInWindow(const std::function<void()>& program, const MachineConfig& confi
     code = end.code;
   }
   backend.reset();
-  for (const std::string& line : ExitLines()) std::printf("%s\n", Cp437ToUtf8(line).c_str());
+  Terminal::WriteExitLines(TerminalSetup::Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
+                                                     std::getenv("LANG")));
   return code;
 }
 

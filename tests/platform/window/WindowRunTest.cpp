@@ -38,20 +38,28 @@ class Environment {
 };
 
 TEST(WindowRunTest, VrkDisplayRunsTheProgramInTheWindowThroughRunOnTerminal) {
-  Environment env;
-  env.Set("SDL_VIDEODRIVER", "offscreen");
-  env.Set("SDL_AUDIODRIVER", "dummy");
-  env.Set("VRK_DISPLAY", "window");
-  Platform::Adapter adapter = Platform::Adapter::MDA;
-  testing::internal::CaptureStdout();
-  int code = Platform::RunOnTerminal([&] {
-    adapter = Platform::Config().adapter;
-    Platform::WriteLn("Goodbye");
-    Platform::Halt(3);
-  });
-  EXPECT_EQ(code, 3);
-  EXPECT_EQ(adapter, Platform::Adapter::VGA);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Goodbye\n") << "the exit lines";
+  // The exit lines are written as on the terminal: UTF-8, or their nearest ASCII without it.
+  const struct {
+    const char* locale;
+    const char* lines;
+  } cases[] = {{"C.UTF-8", "\u2554\u2550\u2550\u2557 Bye\n"}, {"C", "+==+ Bye\n"}};
+  for (const auto& c : cases) {
+    Environment env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("SDL_AUDIODRIVER", "dummy");
+    env.Set("VRK_DISPLAY", "window");
+    env.Set("LC_ALL", c.locale);
+    Platform::Adapter adapter = Platform::Adapter::MDA;
+    testing::internal::CaptureStdout();
+    int code = Platform::RunOnTerminal([&] {
+      adapter = Platform::Config().adapter;
+      Platform::WriteLn("\xC9\xCD\xCD\xBB Bye");
+      Platform::Halt(3);
+    });
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(adapter, Platform::Adapter::VGA);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.lines) << "the exit lines, " << c.locale;
+  }
 }
 
 TEST(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusTwo) {
