@@ -50,13 +50,13 @@ class ScreenRun {
   int skip_ = 0, count_ = 0, offset_ = 0;
 };
 
-// Coordinates count through their low byte. A count of any size is taken as it is: wide
-// arithmetic, so that a run as long as a string can be does not overflow it.
+// Coordinates count through their low byte. A count of any size is taken as it is (a
+// string's size needs no clamp): it is cut to the cells left before it is added to anything.
 constexpr ScreenRun RunOnScreen(int x, int y, std::ptrdiff_t count) {
   x = LowByte(x), y = LowByte(y);
   const int cell = CellOffset(x, y) / CellBytes;           // -81 to 20574
   const int begin = std::max(cell + (x == 0 ? 1 : 0), 0);  // the first cell shown
-  const std::ptrdiff_t end = std::min<std::ptrdiff_t>(cell + count, ScreenCells);
+  const std::ptrdiff_t end = cell + std::min<std::ptrdiff_t>(count, ScreenCells - cell);
   if (end <= begin) return {};
   return {begin - cell, static_cast<int>(end - begin), begin * CellBytes};
 }
