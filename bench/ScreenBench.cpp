@@ -11,6 +11,7 @@
 #include <vrk/FastVRK.h>
 #include <vrk/WinVRK.h>
 #include <vrk/platform/Machine.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 #include <vrk/platform/headless/Headless.h>
 
@@ -69,20 +70,20 @@ void Cells(const std::string& text, std::uint8_t a, std::array<std::uint8_t, N>&
 
 void BM_FastWriteRow(benchmark::State& state) {
   PowerOnHeadless();
-  const std::string row(80, 'R');
-  static std::array<std::uint8_t, 160> cells;
+  const std::string row(Platform::ScreenColumns, 'R');  // its heap bytes 16-aligned, as cells
+  alignas(16) static std::array<std::uint8_t, Platform::RowBytes> cells;
   Cells(row, 0x1E, cells);
   std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
       state, cells.size(), [&] { FastVRK::FastWrite(1, 12, 0x1E, row); },
-      [&] { std::memcpy(video + 11 * 160, cells.data(), cells.size()); });
+      [&] { std::memcpy(video + Platform::CellOffset(1, 12), cells.data(), cells.size()); });
 }
 
 // The whole screen as one run of 2000 cells: past column 80 a run goes on on the next row.
 void BM_FastWriteScreen(benchmark::State& state) {
   PowerOnHeadless();
   const std::string screen(Platform::ScreenCells, 'S');
-  static std::array<std::uint8_t, Platform::VideoBytes> cells;
+  alignas(16) static std::array<std::uint8_t, Platform::VideoBytes> cells;
   Cells(screen, 0x17, cells);
   std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
@@ -94,7 +95,7 @@ void BM_FastWriteScreen(benchmark::State& state) {
 void BM_FastWriteRows(benchmark::State& state) {
   PowerOnHeadless();
   const std::string row(Platform::ScreenColumns, 'S');
-  static std::array<std::uint8_t, Platform::VideoBytes> cells;
+  alignas(16) static std::array<std::uint8_t, Platform::VideoBytes> cells;
   Cells(row, 0x17, cells);
   std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
@@ -108,7 +109,7 @@ void BM_FastWriteRows(benchmark::State& state) {
 // Character 176 in light grey into every cell.
 void BM_FillScreen(benchmark::State& state) {
   PowerOnHeadless();
-  static std::array<std::uint8_t, Platform::VideoBytes> cells;
+  alignas(16) static std::array<std::uint8_t, Platform::VideoBytes> cells;
   Cells(std::string(1, '\xB0'), 0x07, cells);
   std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
@@ -118,7 +119,7 @@ void BM_FillScreen(benchmark::State& state) {
 
 void BM_SaveScreen(benchmark::State& state) {
   PowerOnHeadless();
-  static std::array<std::uint8_t, Platform::VideoBytes> copy;
+  alignas(16) static std::array<std::uint8_t, Platform::VideoBytes> copy;
   benchmark::DoNotOptimize(copy.data());  // the copy's bytes are seen to be used
   const std::uint8_t* video = Platform::VideoMemory().data();
   SideBySide(
@@ -129,7 +130,7 @@ void BM_SaveScreen(benchmark::State& state) {
 void BM_RestoreScreen(benchmark::State& state) {
   PowerOnHeadless();
   WinVRK::SaveScreen(1);
-  static std::array<std::uint8_t, Platform::VideoBytes> image;
+  alignas(16) static std::array<std::uint8_t, Platform::VideoBytes> image;
   std::uint8_t* video = Platform::VideoMemory().data();
   std::memcpy(image.data(), video, image.size());
   SideBySide(

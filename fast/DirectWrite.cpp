@@ -1,6 +1,4 @@
 // Strings straight into video memory, one cell per character.
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include <vrk/FastVRK.h>
@@ -14,19 +12,17 @@ namespace {
 using Platform::RunOnScreen;
 using Platform::ScreenRun;
 
-int Length(const std::string& st) {
-  return static_cast<int>(std::min<std::size_t>(st.size(), std::numeric_limits<int>::max()));
-}
-
-// Each cell of the run waits for its own retrace with interrupts off, then store(offset, i)
-// makes the one access to it. Out of line, so that the writes without snow save no registers
-// for it.
+// Each cell of the run of st from (x, y) waits for its own retrace with interrupts off, then
+// store(offset, ch) makes the one access to it. Out of line and handed the call's own
+// arguments, so that the writes without snow neither save registers for it nor keep a run in
+// memory for it.
 template <class Store>
-[[gnu::noinline]] void SnowSafe(ScreenRun run, Store store) {
+[[gnu::noinline]] void SnowSafe(int x, int y, const std::string& st, Store store) {
+  const ScreenRun run = RunOnScreen(x, y, std::ssize(st));
   for (int i = 0; i < run.count(); ++i) {
     Platform::DisableInterrupts();
     WaitForRetrace();
-    store(run.offset() + Platform::CellBytes * i, run.skip() + i);
+    store(run.offset() + Platform::CellBytes * i, st[run.skip() + i]);
     Platform::EnableInterrupts();
   }
 }
@@ -49,28 +45,24 @@ std::uint8_t Attr(int f, int b) {
 }
 
 void FastWrite(int x, int y, std::uint8_t a, const std::string& st) {
-  const ScreenRun run = RunOnScreen(x, y, Length(st));
-  const char* text = st.data();
-  if (!SnowCheck) {
-    Platform::VideoStoreCells(run, text, a);
+  if (SnowCheck) [[unlikely]] {
+    SnowSafe(x, y, st, [a](int offset, char ch) {
+      Platform::VideoStoreWord(offset,
+                               static_cast<std::uint16_t>(a << 8 | static_cast<std::uint8_t>(ch)));
+    });
     return;
   }
-  SnowSafe(run, [a, text](int offset, int i) {
-    Platform::VideoStoreWord(
-        offset, static_cast<std::uint16_t>(a << 8 | static_cast<std::uint8_t>(text[i])));
-  });
+  Platform::VideoStoreCells(RunOnScreen(x, y, std::ssize(st)), st.data(), a);
 }
 
 void PlainWrite(int x, int y, const std::string& st) {
-  const ScreenRun run = RunOnScreen(x, y, Length(st));
-  const char* text = st.data();
-  if (!SnowCheck) {
-    Platform::VideoStoreCharacters(run, text);
+  if (SnowCheck) [[unlikely]] {
+    SnowSafe(x, y, st, [](int offset, char ch) {
+      Platform::VideoStoreByte(offset, static_cast<std::uint8_t>(ch));
+    });
     return;
   }
-  SnowSafe(run, [text](int offset, int i) {
-    Platform::VideoStoreByte(offset, static_cast<std::uint8_t>(text[i]));
-  });
+  Platform::VideoStoreCharacters(RunOnScreen(x, y, std::ssize(st)), st.data());
 }
 
 void WriteAT(int x, int y, int f, int b, const std::string& st) {

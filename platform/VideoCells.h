@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include <vrk/platform/ScreenGeometry.h>
@@ -43,20 +44,21 @@ class ScreenRun {
   constexpr int offset() const { return offset_; }  // where its first shown cell is
 
  private:
-  friend constexpr ScreenRun RunOnScreen(int x, int y, int count);
+  friend constexpr ScreenRun RunOnScreen(int x, int y, std::ptrdiff_t count);
   constexpr ScreenRun(int skip, int count, int offset)
       : skip_(skip), count_(count), offset_(offset) {}
   int skip_ = 0, count_ = 0, offset_ = 0;
 };
 
-// Coordinates count through their low byte.
-constexpr ScreenRun RunOnScreen(int x, int y, int count) {
+// Coordinates count through their low byte. A count of any size is taken as it is (a
+// string's size needs no clamp): it is cut to the cells left before it is added to anything.
+constexpr ScreenRun RunOnScreen(int x, int y, std::ptrdiff_t count) {
   x = LowByte(x), y = LowByte(y);
-  const int cell = CellOffset(x, y) / CellBytes;  // -81 to 20574
-  const int first = std::max(-cell, x == 0 ? 1 : 0);
-  const int last = std::min(count, ScreenCells - cell);
-  if (last <= first) return {};
-  return {first, last - first, (cell + first) * CellBytes};
+  const int cell = CellOffset(x, y) / CellBytes;           // -81 to 20574
+  const int begin = std::max(cell + (x == 0 ? 1 : 0), 0);  // the first cell shown
+  const std::ptrdiff_t end = cell + std::min<std::ptrdiff_t>(count, ScreenCells - cell);
+  if (end <= begin) return {};
+  return {begin - cell, static_cast<int>(end - begin), begin * CellBytes};
 }
 
 namespace CellRuns {
@@ -69,16 +71,15 @@ inline void Store(void* p, __m128i v) {
   _mm_storeu_si128(static_cast<__m128i*>(p), v);
 }
 
-// Calls step(i) for i = 0, N, 2N ... while a whole step of N cells fits in count; the cells a
-// last partial step would leave are covered by one step ending at count, which overlaps the
-// one before it. That rewrites some cells with the same bytes, so it is only for steps that
+// Calls step(i) for i = 0, N, 2N ... while a whole step of N cells fits before the last one,
+// then once for the step that ends at count: it overlaps the one before it when count is not
+// a multiple of N. That rewrites some cells with the same bytes, so it is only for steps that
 // can be repeated. Returns how many cells it covered: 0 for a run shorter than one step.
 template <int N, typename Step>
 int Steps(int count, Step step) {
   if (count < N) return 0;
-  int i = 0;
-  for (; i + N <= count; i += N) step(i);
-  if (i < count) step(count - N);
+  for (int i = 0; i < count - N; i += N) step(i);
+  step(count - N);
   return count;
 }
 #endif
@@ -94,9 +95,13 @@ inline void Cells(std::uint8_t* cells, const char* text, int count, std::uint8_t
     Store(cells + 2 * i + 16, _mm_unpackhi_epi8(chars, attr));
   });
 #endif
+  // Each cell built as one word, so that the attribute need not sit in a byte register the
+  // call would have to save.
+  const unsigned cellHigh = unsigned(a) << 8;
   for (int i = done; i < count; ++i) {
-    cells[2 * i] = static_cast<std::uint8_t>(text[i]);
-    cells[2 * i + 1] = a;
+    const unsigned cell = cellHigh | static_cast<std::uint8_t>(text[i]);
+    cells[2 * i] = static_cast<std::uint8_t>(cell);
+    cells[2 * i + 1] = static_cast<std::uint8_t>(cell >> 8);
   }
 }
 

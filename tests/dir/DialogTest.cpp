@@ -8,6 +8,7 @@
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Heap.h>
 #include <vrk/platform/Screen.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "DirFixture.h"
 #include "Glyphs.h"
@@ -411,7 +412,7 @@ TEST_F(DialogTest, ASixColumnBoxAtColumnOneStopsAtTheScreenEdge) {
   ExpectCell(80, 9, ' ', BoxAttr());
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int y : {4, 22}) {
-    for (int i = (y - 1) * 160; i < y * 160; ++i)
+    for (int i = Platform::CellOffset(1, y); i < Platform::CellOffset(1, y + 1); ++i)
       ASSERT_EQ(after.cells[std::size_t(i)], before.cells[std::size_t(i)]) << "row " << y;
   }
 }
@@ -428,7 +429,7 @@ TEST_F(DialogTest, ANarrowBoxNearTheRightEdgeWritesNothingPastColumnEighty) {
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int y = 1; y <= 25; ++y)
     for (int x = 1; x <= 65; ++x) {
-      const std::size_t i = std::size_t((y - 1) * 160 + (x - 1) * 2);
+      const std::size_t i = std::size_t(Platform::CellOffset(x, y));
       ASSERT_EQ(after.cells[i], before.cells[i]) << "cell (" << x << ", " << y << ")";
     }
 }
@@ -446,7 +447,7 @@ TEST_F(DialogTest, ANarrowBoxKeepsTheReadingNoticeInside) {
   ExpectCell(BoxRight(), DirVRK::DirTopY, Glyph::SingleTopRight, BoxAttr());
   const VrkTest::Snapshot after = VrkTest::TakeSnapshot();
   for (int x = BoxRight() + 1; x <= DirVRK::DirTopX + 20; ++x) {
-    const std::size_t i = std::size_t((DirVRK::DirTopY - 1) * 160 + (x - 1) * 2);
+    const std::size_t i = std::size_t(Platform::CellOffset(x, DirVRK::DirTopY));
     EXPECT_EQ(after.cells[i], before.cells[i]) << "column " << x;
     EXPECT_EQ(after.cells[i + 1], before.cells[i + 1]) << "column " << x;
   }

@@ -4,6 +4,7 @@
 
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/Palette.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
 namespace VrkE2e {
@@ -92,7 +93,7 @@ Screen ExpectedScreen(const VrkTest::Snapshot& video, Depth depth) {
   Screen screen;
   for (int row = 1; row <= Rows; ++row)
     for (int column = 1; column <= Columns; ++column) {
-      std::size_t offset = static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2);
+      std::size_t offset = static_cast<std::size_t>(Platform::CellOffset(column, row));
       screen.At(column, row) = ExpectedCell(video.cells[offset], video.cells[offset + 1], depth);
     }
   Platform::CursorState cursor{video.column, video.row, video.top, video.bottom};

@@ -1,11 +1,15 @@
 // Direct writing: attributes, placement, wrapping and dropping of cells off the screen.
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <vrk/FastVRK.h>
+#include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
+#include <vrk/platform/VideoCells.h>
 
 #include "HeadlessFixture.h"
 
@@ -194,6 +198,38 @@ TEST_F(WriteTest, WritesWithoutSnowLeaveWhatCellByCellWritesLeave) {
                 "")
           << "PlainWrite of " << n << " cells at (" << p.x << ", " << p.y << ")";
     }
+}
+
+// A run's count is taken as it is, a string's size included: any count past the cells left
+// ends the run at the last cell, and none overflows on the way (it is checked at compile
+// time too, where an overflow would not compile).
+TEST(RunOnScreenTest, AnyCountEndsAtTheLastCell) {
+  constexpr std::ptrdiff_t huge = PTRDIFF_MAX;
+  static_assert(Platform::RunOnScreen(255, 255, huge).count() == 0);
+  static_assert(Platform::RunOnScreen(0, 0, huge).count() == Platform::ScreenCells);
+  struct Case {
+    int x, y;
+    std::ptrdiff_t count;
+    int skip, shown, offset;
+  } cases[] = {
+      {1, 1, huge, 0, Platform::ScreenCells, 0},
+      {1, 25, huge, 0, 80, Platform::CellOffset(1, 25)},
+      {80, 25, std::ptrdiff_t(INT_MAX) + 1, 0, 1, Platform::CellOffset(80, 25)},
+      {0, 0, huge, 81, Platform::ScreenCells, 0},  // row 0 and column 0 are skipped
+      {0, 1, 1, 0, 0, 0},                          // only column 0: nothing shown
+      {1, 26, huge, 0, 0, 0},
+      {1, 1, -1, 0, 0, 0},
+      {1, 1, PTRDIFF_MIN, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Platform::ScreenRun run = Platform::RunOnScreen(c.x, c.y, c.count);
+    const std::string at = "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") count " +
+                           std::to_string(c.count);
+    EXPECT_EQ(run.count(), c.shown) << at;
+    if (c.shown == 0) continue;
+    EXPECT_EQ(run.skip(), c.skip) << at;
+    EXPECT_EQ(run.offset(), c.offset) << at;
+  }
 }
 
 TEST(RepeatCharTest, CountOutsideOneToEightyGivesOneCopy) {
