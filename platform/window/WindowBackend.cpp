@@ -98,6 +98,7 @@ long long WindowBackend::FrameNow() const {
 }
 
 void WindowBackend::Present() {
+  presentedAt_ = Micros();
   Pump(0);
   ShowFrame(FrameNow());
 }
@@ -180,9 +181,11 @@ Raster::Frame WindowBackend::ReadBack() {
 }
 
 // A key-pressed test right after the one before is a wait loop: it sleeps until input or the
-// next change of blink or snow. One after the program has worked answers at once.
+// next change of blink or snow. One after the program has worked answers at once. The frame
+// the test presents first is the back end's own work, not the program's: on a slow build it
+// alone could take longer than WorkMicros, and every wait loop would spin.
 void WindowBackend::AwaitInput() {
-  const bool working = Micros() - lastPoll_ > WorkMicros;
+  const bool working = presentedAt_ > lastPoll_ + WorkMicros;
   Pump(working ? 0 : MsToNextChange());
   lastPoll_ = Micros();
 }

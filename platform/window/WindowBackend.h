@@ -88,7 +88,8 @@ class WindowBackend : public Backend {
   bool redraw_ = true;  // the window no longer shows shown_: every cell is drawn anew
   Viewport viewport_;
   Uint64 start_ = 0;
-  Uint64 lastPoll_ = 0;
+  Uint64 lastPoll_ = 0;     // when the last key-pressed test ended
+  Uint64 presentedAt_ = 0;  // when the last Present began: the program's time ends there
 
   struct SnowCell {
     int cell;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -68,7 +69,49 @@ class WindowedDemo {
     return std::nullopt;
   }
 
+  // Waits until the demo waits for input, at most timeoutMs; false if it did not. The picture
+  // a step waits for can be shown while the program is still drawing it again, and the mouse
+  // driver is put back to its resting place when the program starts to wait: a move that
+  // came before would be lost. Drawing never sleeps, and a frame's wait for the retrace is
+  // shorter than IdleMs, so a main thread that slept through all of IdleMs waits for input.
+  bool AwaitIdle(int timeoutMs) const {
+    constexpr int IdleMs = 30;
+    std::optional<ThreadState> before = MainThread();
+    for (int waited = 0; waited < timeoutMs; waited += IdleMs) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(IdleMs));
+      std::optional<ThreadState> after = MainThread();
+      if (before && after && before->sleeping && *before == *after) return true;
+      before = after;
+    }
+    return false;
+  }
+
  private:
+  // A thread that is switched to again has its switches counted once more when it leaves.
+  struct ThreadState {
+    bool sleeping = false;
+    long long switches = 0;
+    bool operator==(const ThreadState&) const = default;
+  };
+  std::optional<ThreadState> MainThread() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
+                         "/status");
+    if (!status) return std::nullopt;
+    ThreadState state;
+    for (std::string field; status >> field;) {
+      if (field == "State:") {
+        std::string code;
+        status >> code;
+        state.sleeping = code == "S";
+      } else if (field == "voluntary_ctxt_switches:" || field == "nonvoluntary_ctxt_switches:") {
+        long long count = 0;
+        status >> count;
+        state.switches += count;
+      }
+    }
+    return state;
+  }
+
   pid_t pid_ = -1;
 };
 
@@ -226,6 +269,8 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
         AwaitPicture(x, *window, ExpectedPictures(headless.before[i], font));
     ASSERT_TRUE(differences.empty())
         << "before step " << i << " (" << tour[i].what << "): " << Describe(differences);
+    ASSERT_TRUE(demo.AwaitIdle(8000))
+        << "before step " << i << " (" << tour[i].what << "): the demo does not wait for input";
     SendToWindow(x, *window, tour[i]);
   }
   EXPECT_EQ(demo.AwaitExit(10000), 0) << "F9 ends the demo with status 0";
