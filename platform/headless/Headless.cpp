@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include <vrk/platform/Cp437.h>
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
 #include <vrk/platform/ScreenGeometry.h>
@@ -14,8 +13,13 @@ namespace {
 constexpr int PollQuantumMs = 5;
 }  // namespace
 
-Headless& Headless::Add(Event e) {
+Headless& Headless::Add(ScriptEvent e) {
   script_.push_back(e);
+  return *this;
+}
+
+Headless& Headless::Add(std::span<const ScriptEvent> events) {
+  script_.insert(script_.end(), events.begin(), events.end());
   return *this;
 }
 
@@ -26,36 +30,31 @@ Headless& Headless::Scan(std::uint8_t scan) {
   return Stroke({0, scan});
 }
 Headless& Headless::Stroke(KeyStroke key) {
-  return Add({.kind = Event::Kind::Stroke, .key = key});
+  return Add(ScriptEvent::Stroke(key));
 }
 
 Headless& Headless::Text(std::string_view text) {
-  while (!text.empty()) {
-    Utf8Char c = NextUtf8(text);
-    if (c.state == Utf8Char::Whole) Add({.kind = Event::Kind::Typed, .typed = c.character});
-    text.remove_prefix(c.length);
-  }
-  return *this;
+  return Add(TypedText(text));
 }
 
 Headless& Headless::MouseBy(int dxCells, int dyCells) {
-  return Add({.kind = Event::Kind::MoveBy, .column = dxCells, .row = dyCells});
+  return Add(ScriptEvent::MoveBy(dxCells, dyCells));
 }
 
 Headless& Headless::MouseToCell(int column, int row) {
-  return Add({.kind = Event::Kind::ToCell, .column = column, .row = row});
+  return Add(ScriptEvent::ToCell(column, row));
 }
 
 Headless& Headless::Buttons(bool left, bool right) {
-  return Add({.kind = Event::Kind::Buttons, .left = left, .right = right});
+  return Add(ScriptEvent::Buttons(left, right));
 }
 
 Headless& Headless::Click(bool left) {
-  return Add({.kind = Event::Kind::Click, .left = left, .right = !left});
+  return Add(ScriptEvent::Click(left));
 }
 
 Headless& Headless::Wait(int ms) {
-  return Add({.kind = Event::Kind::Wait, .ms = ms});
+  return Add(ScriptEvent::Wait(ms));
 }
 
 std::vector<int> Headless::Delays() const {
@@ -65,28 +64,28 @@ std::vector<int> Headless::Delays() const {
   return delays;
 }
 
-void Headless::Deliver(const Event& e) {
+void Headless::Deliver(const ScriptEvent& e) {
   switch (e.kind) {
-    case Event::Kind::Stroke:
+    case ScriptEvent::Kind::Stroke:
       PushKey(e.key);
       break;
-    case Event::Kind::Typed:
+    case ScriptEvent::Kind::Typed:
       PushTyped(e.typed);
       break;
-    case Event::Kind::MoveBy:
+    case ScriptEvent::Kind::MoveBy:
       MouseMoveBy(e.column * PixelsPerCell, e.row * PixelsPerCell);
       break;
-    case Event::Kind::ToCell:
+    case ScriptEvent::Kind::ToCell:
       MouseReportCell(e.column, e.row);
       break;
-    case Event::Kind::Buttons:
+    case ScriptEvent::Kind::Buttons:
       MouseButtons(e.left, e.right);
       break;
-    case Event::Kind::Click:
+    case ScriptEvent::Kind::Click:
       MouseButtons(e.left, e.right);
       MouseButtons(false, false);
       break;
-    case Event::Kind::Wait:
+    case ScriptEvent::Kind::Wait:
       break;
   }
 }
@@ -97,8 +96,8 @@ void Headless::AwaitInput() {
     if (onInputWait) onInputWait();
   }
   while (!script_.empty()) {
-    Event e = script_.front();
-    if (e.kind == Event::Kind::Wait) {
+    const ScriptEvent e = script_.front();
+    if (e.kind == ScriptEvent::Kind::Wait) {
       long long until = lastEvent_ + e.ms;
       if (now_ < until) {
         now_ = std::min(until, now_ + PollQuantumMs);

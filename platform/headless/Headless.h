@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/ScriptEvent.h>
 
 namespace Platform {
 
@@ -35,6 +37,8 @@ class Headless : public Backend {
   Headless& Buttons(bool left, bool right);
   Headless& Click(bool left = true);  // press and release; the driver reports the press once
   Headless& Wait(int ms);  // the next event comes ms of virtual time after the one before
+  Headless& Add(ScriptEvent e);
+  Headless& Add(std::span<const ScriptEvent> events);  // each in order
 
   // Called once each time the program begins to wait for input with nothing pending.
   std::function<void()> onInputWait;
@@ -53,18 +57,9 @@ class Headless : public Backend {
   void NoTone() override;
 
  private:
-  struct Event {
-    enum class Kind { Stroke, Typed, MoveBy, ToCell, Buttons, Click, Wait } kind;
-    KeyStroke key{};                   // Stroke
-    char32_t typed = 0;                // Typed
-    int column = 0, row = 0;           // ToCell: the cell; MoveBy: the columns and rows moved
-    bool left = false, right = false;  // Buttons: held; Click: the button clicked
-    int ms = 0;                        // Wait
-  };
-  Headless& Add(Event e);
-  void Deliver(const Event& e);
+  void Deliver(const ScriptEvent& e);
 
-  std::deque<Event> script_;
+  std::deque<ScriptEvent> script_;
   long long now_ = 0;
   long long lastEvent_ = 0;  // when the last event was delivered: a Wait counts from there
   bool waiting_ = false;     // the hook ran for the present wait

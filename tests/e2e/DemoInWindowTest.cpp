@@ -200,13 +200,14 @@ void SendToWindow(const XServer& x, const std::string& window, const Step& step)
   if (!step.tmuxKey.empty()) x.Run({"xdotool", "key", XKey(step.tmuxKey)});
   if (!step.text.empty()) x.Run({"xdotool", "type", "--delay", "30", step.text});
   if (step.bytes.empty()) return;
-  for (const HeadlessEvent& e : step.headless) {  // a mouse step: moves and clicks
-    if (e.kind == HeadlessEvent::ToCell) x.Run(MoveTo(window, e.column, e.row));
-    if (e.kind == HeadlessEvent::Click || e.kind == HeadlessEvent::RightClick) {
-      x.Run({"xdotool", "click", e.kind == HeadlessEvent::Click ? "1" : "3"});
+  using Kind = Platform::ScriptEvent::Kind;
+  for (const Platform::ScriptEvent& e : step.headless) {  // a mouse step: moves and clicks
+    if (e.kind == Kind::ToCell) x.Run(MoveTo(window, e.column, e.row));
+    if (e.kind == Kind::Click) {
+      x.Run({"xdotool", "click", e.left ? "1" : "3"});
       x.Run({"xdotool", "key", "ctrl+alt"});
     }
-    if (e.kind == HeadlessEvent::MoveBy) x.Run({"xdotool", "click", e.row > 0 ? "5" : "4"});
+    if (e.kind == Kind::MoveBy) x.Run({"xdotool", "click", e.row > 0 ? "5" : "4"});
   }
 }
 
@@ -248,8 +249,8 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
   // opens centred on the screen: its moves are then the reports' differences, as the terminal
   // gives them, and no move reaches the program before the tour's.
   for (const Step& step : tour)
-    if (!step.bytes.empty() && step.headless.front().kind == HeadlessEvent::ToCell) {
-      const HeadlessEvent& first = step.headless.front();
+    if (!step.bytes.empty() && step.headless.front().kind == Platform::ScriptEvent::Kind::ToCell) {
+      const Platform::ScriptEvent& first = step.headless.front();
       x.Run({"xdotool", "mousemove", std::to_string(WindowLeft + CellX(first.column)),
              std::to_string(WindowTop + CellY(first.row))});
       break;

@@ -13,6 +13,8 @@
 
 namespace VrkE2e {
 
+using Platform::ScriptEvent;
+
 namespace {
 
 Platform::KeyStroke Plain(std::uint8_t ch) {
@@ -66,7 +68,7 @@ Step Key(const std::string& name) {
   step.what = name;
   step.tmuxKey = TmuxKeyName(name);
   step.linuxBytes = LinuxConsoleBytes(name);
-  step.headless = {{HeadlessEvent::Stroke, *key}};
+  step.headless = {ScriptEvent::Stroke(*key)};
   return step;
 }
 
@@ -75,7 +77,7 @@ Step Type(const std::string& text) {
   step.what = "\"" + text + "\"";
   step.text = text;
   for (char c : text)
-    step.headless.push_back({HeadlessEvent::Stroke, Plain(static_cast<std::uint8_t>(c))});
+    step.headless.push_back(ScriptEvent::Stroke(Plain(static_cast<std::uint8_t>(c))));
   return step;
 }
 
@@ -83,7 +85,7 @@ Step MouseTo(int column, int row) {
   Step step;
   step.what = "mouse to " + std::to_string(column) + "," + std::to_string(row);
   step.bytes = Sgr(35, column, row, 'M');  // motion with no button held
-  step.headless = {{HeadlessEvent::ToCell, {}, column, row}};
+  step.headless = {ScriptEvent::ToCell(column, row)};
   return step;
 }
 
@@ -93,8 +95,7 @@ Step Click(int column, int row, bool left) {
   step.what = std::string(left ? "click " : "right click ") + std::to_string(column) + "," +
               std::to_string(row);
   step.bytes = Sgr(button, column, row, 'M') + Sgr(button, column, row, 'm');
-  step.headless = {{HeadlessEvent::ToCell, {}, column, row},
-                   {left ? HeadlessEvent::Click : HeadlessEvent::RightClick}};
+  step.headless = {ScriptEvent::ToCell(column, row), ScriptEvent::Click(left)};
   return step;
 }
 
@@ -104,10 +105,8 @@ Step Wheel(int column, int row, bool down) {
   step.what = std::string(down ? "wheel down " : "wheel up ") + std::to_string(column) + "," +
               std::to_string(row);
   step.bytes = Sgr(down ? 65 : 64, column, row, 'M');
-  step.headless = {{HeadlessEvent::MoveBy,
-                    {},
-                    0,
-                    down ? TerminalBackend::WheelRows : -TerminalBackend::WheelRows}};
+  step.headless = {
+      ScriptEvent::MoveBy(0, down ? TerminalBackend::WheelRows : -TerminalBackend::WheelRows)};
   return step;
 }
 
@@ -125,28 +124,6 @@ void Send(TmuxSession& tmux, const Step& step, KeyStyle style) {
     tmux.SendText(step.text);
   else
     tmux.SendBytes(step.bytes);
-}
-
-void Feed(Platform::Headless& io, const Step& step) {
-  for (const HeadlessEvent& e : step.headless) {
-    switch (e.kind) {
-      case HeadlessEvent::Stroke:
-        io.Stroke(e.key);
-        break;
-      case HeadlessEvent::ToCell:
-        io.MouseToCell(e.column, e.row);
-        break;
-      case HeadlessEvent::Click:
-        io.Click(true);
-        break;
-      case HeadlessEvent::RightClick:
-        io.Click(false);
-        break;
-      case HeadlessEvent::MoveBy:
-        io.MouseBy(e.column, e.row);
-        break;
-    }
-  }
 }
 
 }  // namespace VrkE2e

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <vrk/platform/Keyboard.h>
-#include <vrk/platform/headless/Headless.h>
+#include <vrk/platform/headless/ScriptEvent.h>
 
 #include "Tmux.h"
 
@@ -20,19 +20,13 @@ enum class KeyStyle { Xterm, LinuxConsole };
 // How long a screen must stay unchanged to count as the one the program waits on.
 constexpr int DefaultQuietMs = 150;
 
-struct HeadlessEvent {
-  enum Kind { Stroke, ToCell, Click, RightClick, MoveBy } kind;
-  Platform::KeyStroke key{};
-  int column = 0, row = 0;  // the cell for ToCell; the cells moved by for MoveBy
-};
-
 struct Step {
   std::string what;        // for failure messages: "F3", "\"abc\"", "click 30,10"
   std::string tmuxKey;     // a tmux key name, or empty
   std::string text;        // typed literally, or empty
   std::string bytes;       // raw bytes, or empty
   std::string linuxBytes;  // what the Linux console sends instead of tmuxKey, if it differs
-  std::vector<HeadlessEvent> headless;
+  std::vector<Platform::ScriptEvent> headless;  // what the step stands for, headless
   // How long the screen must stay unchanged after the step to be compared.
   int quietMs = DefaultQuietMs;
 };
@@ -53,6 +47,5 @@ Step Wheel(int column, int row, bool down);
 Step Slow(Step step, int quietMs);
 
 void Send(TmuxSession& tmux, const Step& step, KeyStyle style);
-void Feed(Platform::Headless& io, const Step& step);
 
 }  // namespace VrkE2e

@@ -23,7 +23,7 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
   std::size_t events = 0;
   for (const Step& step : steps) {
     firstEvent.push_back(events);
-    Feed(io, step);
+    io.Add(step.headless);
     events += step.headless.size();
   }
   std::vector<VrkTest::Snapshot> waits;

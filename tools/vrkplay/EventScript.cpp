@@ -9,7 +9,7 @@ namespace VrkPlay {
 
 namespace {
 
-using Platform::KeyStroke;
+using Platform::ScriptEvent;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -24,31 +24,37 @@ int Number(const std::string& word, const std::string& digits) {
   return value;
 }
 
-Step Of(Step::Kind kind, KeyStroke key = {}, std::string text = {}, int a = 0, int b = 0) {
-  Step s;
-  s.kind = kind, s.key = key, s.text = std::move(text), s.a = a, s.b = b;
-  return s;
+Step Input(std::vector<ScriptEvent> events) {
+  Step step;
+  step.input = std::move(events);
+  return step;
+}
+
+Step Shot(std::string file) {
+  Step step;
+  step.shot = std::move(file);
+  return step;
 }
 
 Step ParseWord(const std::string& word) {
   std::string w = Lower(word);
   auto after = [&](std::size_t n) { return word.substr(n); };
   if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
-    return Of(Step::Text, {}, word.substr(1, word.size() - 2));
-  if (w == "click") return Of(Step::Click);
-  if (w == "rclick") return Of(Step::RightClick);
-  if (w == "press") return Of(Step::Press);
-  if (w == "release") return Of(Step::Release);
-  if (w.rfind("wait:", 0) == 0) return Of(Step::Wait, {}, {}, Number(word, after(5)));
-  if (w.rfind("shot:", 0) == 0 && word.size() > 5) return Of(Step::Shot, {}, after(5));
+    return Input(Platform::TypedText(word.substr(1, word.size() - 2)));
+  if (w == "click") return Input({ScriptEvent::Click(true)});
+  if (w == "rclick") return Input({ScriptEvent::Click(false)});
+  if (w == "press") return Input({ScriptEvent::Buttons(true, false)});
+  if (w == "release") return Input({ScriptEvent::Buttons(false, false)});
+  if (w.rfind("wait:", 0) == 0) return Input({ScriptEvent::Wait(Number(word, after(5)))});
+  if (w.rfind("shot:", 0) == 0 && word.size() > 5) return Shot(after(5));
   if (w.rfind("mouse:", 0) == 0) {
     std::string xy = after(6);
     std::size_t comma = xy.find(',');
     if (comma == std::string::npos) throw ScriptError("mouse needs dx,dy in \"" + word + "\"");
-    return Of(Step::MouseBy, {}, {}, Number(word, xy.substr(0, comma)),
-              Number(word, xy.substr(comma + 1)));
+    return Input({ScriptEvent::MoveBy(Number(word, xy.substr(0, comma)),
+                                      Number(word, xy.substr(comma + 1)))});
   }
-  if (auto key = Platform::KeyByName(word)) return Of(Step::Key, *key);
+  if (auto key = Platform::KeyByName(word)) return Input({ScriptEvent::Stroke(*key)});
   throw ScriptError("unknown event \"" + word + "\"");
 }
 
@@ -84,37 +90,6 @@ std::vector<std::string> SplitWords(const std::string& text) {
   if (quoted) throw ScriptError("a quoted text is not closed");
   if (!word.empty()) words.push_back(word);
   return words;
-}
-
-void Feed(Platform::Headless& io, const Step& step) {
-  switch (step.kind) {
-    case Step::Key:
-      io.Stroke(step.key);
-      break;
-    case Step::Text:
-      io.Text(step.text);
-      break;
-    case Step::MouseBy:
-      io.MouseBy(step.a, step.b);
-      break;
-    case Step::Click:
-      io.Click(true);
-      break;
-    case Step::RightClick:
-      io.Click(false);
-      break;
-    case Step::Press:
-      io.Buttons(true, false);
-      break;
-    case Step::Release:
-      io.Buttons(false, false);
-      break;
-    case Step::Wait:
-      io.Wait(step.a);
-      break;
-    case Step::Shot:
-      break;
-  }
 }
 
 std::string KeyNameHelp() {

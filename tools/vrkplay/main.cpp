@@ -135,7 +135,7 @@ class Player : public Platform::Headless {
         return Headless::AwaitInput();
       } catch (const Platform::InputExhausted&) {
         if (next_ == steps_.size()) throw;
-        VrkPlay::WriteShot(steps_[next_++].text, font_);
+        VrkPlay::WriteShot(steps_[next_++].shot, font_);
         FeedSegment();
       }
     }
@@ -144,14 +144,13 @@ class Player : public Platform::Headless {
   std::vector<std::string> ShotsLeft() const {
     std::vector<std::string> left;
     for (std::size_t i = next_; i < steps_.size(); ++i)
-      if (steps_[i].kind == VrkPlay::Step::Shot) left.push_back(steps_[i].text);
+      if (!steps_[i].shot.empty()) left.push_back(steps_[i].shot);
     return left;
   }
 
  private:
   void FeedSegment() {
-    for (; next_ < steps_.size() && steps_[next_].kind != VrkPlay::Step::Shot; ++next_)
-      VrkPlay::Feed(*this, steps_[next_]);
+    for (; next_ < steps_.size() && steps_[next_].shot.empty(); ++next_) Add(steps_[next_].input);
   }
   std::vector<VrkPlay::Step> steps_;
   std::string font_;
