@@ -34,7 +34,7 @@ Headless& Headless::Stroke(KeyStroke key) {
 }
 
 Headless& Headless::Text(std::string_view text) {
-  return Add(TypedText(text));
+  return Add(TextEvents(text));
 }
 
 Headless& Headless::MouseBy(int dxCells, int dyCells) {

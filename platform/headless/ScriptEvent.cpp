@@ -3,7 +3,7 @@
 
 namespace Platform {
 
-std::vector<ScriptEvent> TypedText(std::string_view text) {
+std::vector<ScriptEvent> TextEvents(std::string_view text) {
   std::vector<ScriptEvent> events;
   while (!text.empty()) {
     const Utf8Char c = NextUtf8(text);

@@ -38,6 +38,6 @@ struct ScriptEvent {
 };
 
 // UTF-8 text as typed events, a character each; bytes that are no whole character are dropped.
-std::vector<ScriptEvent> TypedText(std::string_view text);
+std::vector<ScriptEvent> TextEvents(std::string_view text);
 
 }  // namespace Platform

@@ -40,7 +40,7 @@ Step ParseWord(const std::string& word) {
   std::string w = Lower(word);
   auto after = [&](std::size_t n) { return word.substr(n); };
   if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
-    return Input(Platform::TypedText(word.substr(1, word.size() - 2)));
+    return Input(Platform::TextEvents(word.substr(1, word.size() - 2)));
   if (w == "click") return Input({ScriptEvent::Click(true)});
   if (w == "rclick") return Input({ScriptEvent::Click(false)});
   if (w == "press") return Input({ScriptEvent::Buttons(true, false)});
