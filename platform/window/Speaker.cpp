@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "SdlApi.h"
+
 namespace Platform::Window {
 
 namespace {
@@ -31,10 +33,10 @@ Speaker::Speaker() {
   // The sound servers, and ALSA only where there is a sound card: without one ALSA fills
   // stderr with complaints. SDL_AUDIODRIVER in the environment still chooses any driver.
   std::error_code ignored;
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, std::filesystem::exists("/dev/snd", ignored)
-                                        ? "pulseaudio,pipewire,alsa"
-                                        : "pulseaudio,pipewire");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, std::filesystem::exists("/dev/snd", ignored)
+                                              ? "pulseaudio,pipewire,alsa"
+                                              : "pulseaudio,pipewire");
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
   want.freq = SampleRate;
   want.format = AUDIO_S16SYS;
@@ -42,9 +44,9 @@ Speaker::Speaker() {
   want.samples = 512;  // about 12 ms: a tone starts and stops with the program's delays
   want.callback = &Speaker::Fill;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  device_ = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   rate_ = have.freq;
@@ -52,14 +54,14 @@ Speaker::Speaker() {
 
 Speaker::~Speaker() {
   if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().SDL_CloseAudioDevice(device_);
+  Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // The device plays only while a tone sounds: silent, it costs nothing.
 void Speaker::Tone(int hz) {
   hz_ = hz;
-  if (device_ != 0) SDL_PauseAudioDevice(device_, hz > 0 ? 0 : 1);
+  if (device_ != 0) Sdl().SDL_PauseAudioDevice(device_, hz > 0 ? 0 : 1);
 }
 
 void Speaker::NoTone() {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-
 #include "WindowBackend.h"
 #include "platform/DisplayChoice.h"
 #include "platform/terminal/ExitLines.h"

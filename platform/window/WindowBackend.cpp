@@ -19,13 +19,13 @@ namespace Platform::Window {
 namespace {
 
 Uint64 Micros() {
-  return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency();
+  return Sdl().SDL_GetPerformanceCounter() * 1000000 / Sdl().SDL_GetPerformanceFrequency();
 }
 
 // The largest whole-number scale at which the picture fits the desktop, at least 1.
 int DesktopScale(const Raster::Display& display) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  if (Sdl().SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return std::max(1, std::min(usable.w / display.Width(), usable.h / display.Height()));
 }
 
@@ -34,40 +34,40 @@ int DesktopScale(const Raster::Display& display) {
 WindowBackend::WindowBackend(const MachineConfig& config)
     : config_(config), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
   FontFor(display_.cellHeight);
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the shell ends it as usual
+  Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the shell ends it as usual
   // A desktop's display or none: SDL would fall back to drawing off the screen, and Wayland's
   // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
   // still chooses any driver.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw NoDisplay(std::string("none opens (") + SDL_GetError() + ")");
+  Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw NoDisplay(std::string("none opens (") + Sdl().SDL_GetError() + ")");
   // The window's own surface, drawn by the CPU, rather than a renderer: an idle screen changes
   // a cell or two at a blink, and only those reach the display. Without this hint SDL may back
   // the surface with a GPU renderer, which costs a frame's work (on a software GL, tens of
   // times more) at every blink.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = DesktopScale(display_);
-  window_ =
-      SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       display_.Width() * scale, display_.Height() * scale, SDL_WINDOW_RESIZABLE);
-  if (!window_ || !SDL_GetWindowSurface(window_)) {
-    std::string why = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  window_ = Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   display_.Width() * scale, display_.Height() * scale,
+                                   SDL_WINDOW_RESIZABLE);
+  if (!window_ || !Sdl().SDL_GetWindowSurface(window_)) {
+    std::string why = Sdl().SDL_GetError();
+    if (window_) Sdl().SDL_DestroyWindow(window_);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay(why);
   }
   viewport_.scale = scale;
   Resize(display_);
-  SDL_StartTextInput();
+  Sdl().SDL_StartTextInput();
   start_ = lastPoll_ = Micros();
   WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
 }
 
 WindowBackend::~WindowBackend() {
   WatchDirectWrites({});
-  SDL_FreeSurface(picture_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Sdl().SDL_FreeSurface(picture_);
+  Sdl().SDL_DestroyWindow(window_);
+  Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 const Raster::CellFont& WindowBackend::FontFor(int height) {
@@ -83,13 +83,13 @@ void WindowBackend::Resize(const Raster::Display& display) {
   display_ = display;
   frame_ = {display.Width(), display.Height(), {}};
   frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
-  SDL_FreeSurface(picture_);
-  picture_ = SDL_CreateRGBSurfaceWithFormatFrom(
+  Sdl().SDL_FreeSurface(picture_);
+  picture_ = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
       frame_.pixels.data(), frame_.width, frame_.height, 32,
       frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
   if (resized)
-    SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
-                      display.Height() * viewport_.scale);
+    Sdl().SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
+                            display.Height() * viewport_.scale);
   redraw_ = true;
 }
 
@@ -106,7 +106,7 @@ void WindowBackend::Present() {
 // Only the cells whose look changed are drawn again, and only the rows' spans of them go to
 // the display; an unchanged picture is not put out at all.
 void WindowBackend::ShowFrame(long long frame) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_);
   if (!surface) return;  // a window being resized has none for a moment: drawn when it has
   Raster::Display display = Raster::MachineDisplay();
   if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
@@ -123,7 +123,7 @@ void WindowBackend::ShowFrame(long long frame) {
   const bool whole = redraw_;
   if (whole) {
     Place(surface);
-    SDL_FillRect(surface, nullptr, 0);
+    Sdl().SDL_FillRect(surface, nullptr, 0);
   }
   const Raster::CellFont& font = FontFor(display_.cellHeight);
   std::vector<SDL_Rect> spans;
@@ -159,24 +159,24 @@ void WindowBackend::Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, boo
     SDL_Rect from = r;
     r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
          r.w * viewport_.scale, r.h * viewport_.scale};
-    SDL_BlitScaled(picture_, &from, surface, &r);
+    Sdl().SDL_BlitScaled(picture_, &from, surface, &r);
   }
   if (whole)
-    SDL_UpdateWindowSurface(window_);
+    Sdl().SDL_UpdateWindowSurface(window_);
   else if (!rects.empty())
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    Sdl().SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 Raster::Frame WindowBackend::ReadBack() {
-  SDL_Surface* shown =
-      SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window_), SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* shown = Sdl().SDL_ConvertSurfaceFormat(Sdl().SDL_GetWindowSurface(window_),
+                                                      SDL_PIXELFORMAT_RGB888, 0);
   Raster::Frame out{shown->w, shown->h, {}};
   for (int y = 0; y < shown->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
     for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
   }
-  SDL_FreeSurface(shown);
+  Sdl().SDL_FreeSurface(shown);
   return out;
 }
 
@@ -220,13 +220,13 @@ int WindowBackend::MsToNextChange() const {
 bool WindowBackend::Pump(int timeoutMs) {
   bool input = false;
   SDL_Event e;
-  if (!SDL_WaitEventTimeout(&e, std::max(timeoutMs, 0))) return false;
+  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, 0))) return false;
   do {
     input = input || e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
             e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
             e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
     Handle(e);
-  } while (SDL_PollEvent(&e));
+  } while (Sdl().SDL_PollEvent(&e));
   return input;
 }
 
@@ -234,7 +234,7 @@ void WindowBackend::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       // Closing the window ends the program as a hang-up ends it on the terminal.
-      SDL_HideWindow(window_);
+      Sdl().SDL_HideWindow(window_);
       raise(SIGHUP);
       break;
     case SDL_WINDOWEVENT:
@@ -278,8 +278,8 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key) {
   if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
     swallowText_ = true;
     if (key.repeat) return;  // held down, it switches once
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = Sdl().SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Sdl().SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);
@@ -312,7 +312,7 @@ void WindowBackend::Motion(int dx, int dy) {
 // While captured the host pointer is the machine's alone, so it is not stopped at the edge.
 void WindowBackend::Capture(bool on) {
   if (on == captured_) return;
-  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
+  if (Sdl().SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
 }
 
 // A CGA shows a write past the retrace as snow: a few cells near it, for one frame, drawn

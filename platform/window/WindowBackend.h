@@ -11,15 +11,11 @@
 
 #include <vrk/platform/Machine.h>
 
+#include "SdlApi.h"
 #include "Speaker.h"
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
-
-// SDL could not open a window; what() says why.
-struct NoDisplay : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Where the screen's picture lies in the window: scaled by a whole number, centred, black
 // around it.

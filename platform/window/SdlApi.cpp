@@ -1,0 +1,46 @@
+#include "SdlApi.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace Platform::Window {
+
+namespace {
+
+// The library's run-time name on every Linux distribution, then the development link.
+constexpr const char* SdlLibraries[] = {"libSDL2-2.0.so.0", "libSDL2.so"};
+
+// The functions, or why they are not there.
+struct Loaded {
+  SdlApi api;
+  std::string error;
+};
+
+Loaded Load() {
+  Loaded loaded;
+  void* library = nullptr;
+  for (const char* name : SdlLibraries)
+    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+  if (!library) {
+    loaded.error = std::string("the SDL2 library does not load (") + dlerror() + ")";
+    return loaded;
+  }
+  // Kept loaded for the process's lifetime: SDL's threads and handlers may outlive a window.
+#define VRK_SDL_LOOK_UP(name)                                                   \
+  loaded.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  if (!loaded.api.name && loaded.error.empty()) loaded.error = "SDL2 has no " #name;
+  VRK_SDL_FUNCTIONS(VRK_SDL_LOOK_UP)
+#undef VRK_SDL_LOOK_UP
+  return loaded;
+}
+
+}  // namespace
+
+const SdlApi& Sdl() {
+  static const Loaded loaded = Load();
+  if (!loaded.error.empty()) throw NoDisplay(loaded.error);
+  return loaded.api;
+}
+
+}  // namespace Platform::Window

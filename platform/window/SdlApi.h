@@ -1,0 +1,57 @@
+// SDL2 as the window back end calls it, loaded the first time a window is opened. A program
+// that links the window but runs on the terminal then never loads SDL and the libraries it
+// brings (X11, Wayland, PulseAudio, D-Bus: about fifty), which would triple its start-up.
+#pragma once
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace Platform::Window {
+
+// The window cannot be opened: no display, or no SDL2 to draw on one.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Every SDL function the back end calls. SDL_BlitScaled is SDL's macro for SDL_UpperBlitScaled.
+#define VRK_SDL_FUNCTIONS(X)            \
+  X(SDL_CloseAudioDevice)               \
+  X(SDL_ConvertSurfaceFormat)           \
+  X(SDL_CreateRGBSurfaceWithFormatFrom) \
+  X(SDL_CreateWindow)                   \
+  X(SDL_DestroyWindow)                  \
+  X(SDL_FillRect)                       \
+  X(SDL_FreeSurface)                    \
+  X(SDL_GetDisplayUsableBounds)         \
+  X(SDL_GetError)                       \
+  X(SDL_GetPerformanceCounter)          \
+  X(SDL_GetPerformanceFrequency)        \
+  X(SDL_GetWindowFlags)                 \
+  X(SDL_GetWindowSurface)               \
+  X(SDL_HideWindow)                     \
+  X(SDL_InitSubSystem)                  \
+  X(SDL_OpenAudioDevice)                \
+  X(SDL_PauseAudioDevice)               \
+  X(SDL_PollEvent)                      \
+  X(SDL_QuitSubSystem)                  \
+  X(SDL_SetHint)                        \
+  X(SDL_SetRelativeMouseMode)           \
+  X(SDL_SetWindowFullscreen)            \
+  X(SDL_SetWindowSize)                  \
+  X(SDL_StartTextInput)                 \
+  X(SDL_UpdateWindowSurface)            \
+  X(SDL_UpdateWindowSurfaceRects)       \
+  X(SDL_UpperBlitScaled)                \
+  X(SDL_WaitEventTimeout)
+
+struct SdlApi {
+#define VRK_SDL_POINTER(name) decltype(&::name) name = nullptr;
+  VRK_SDL_FUNCTIONS(VRK_SDL_POINTER)
+#undef VRK_SDL_POINTER
+};
+
+// The functions, SDL2 loaded on the first call. Throws NoDisplay when it cannot be loaded.
+const SdlApi& Sdl();
+
+}  // namespace Platform::Window
