@@ -32,6 +32,9 @@ Loaded Load() {
   if (!loaded.api.name && loaded.error.empty()) loaded.error = "SDL2 has no " #name;
   VRK_SDL_FUNCTIONS(VRK_SDL_LOOK_UP)
 #undef VRK_SDL_LOOK_UP
+  // Before any part of SDL starts (audio starts its events too): SIGINT and SIGTERM end the
+  // program by themselves, as on the terminal, instead of closing the window.
+  if (loaded.error.empty()) loaded.api.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return loaded;
 }
 

@@ -34,7 +34,6 @@ int DesktopScale(const Raster::Display& display) {
 WindowBackend::WindowBackend(const MachineConfig& config)
     : config_(config), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
   FontFor(display_.cellHeight);
-  Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the shell ends it as usual
   // A desktop's display or none: SDL would fall back to drawing off the screen, and Wayland's
   // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
   // still chooses any driver.

@@ -172,4 +172,17 @@ TEST_F(WindowInputTest, ClosingTheWindowEndsTheProgramAsAHangUpDoes) {
       testing::KilledBySignal(SIGHUP), "");
 }
 
+// SDL would take SIGINT and SIGTERM for a closed window, and the program would end by a hang-up
+// instead. The child starts afresh (threadsafe style), so the window it opens is its first.
+TEST_F(WindowInputTest, SigtermEndsTheProgramByItself) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        raise(SIGTERM);
+        window->Pump(0);
+        std::exit(0);  // not reached
+      },
+      testing::KilledBySignal(SIGTERM), "");
+}
+
 }  // namespace
