@@ -168,6 +168,7 @@ inline void VideoStoreAttributes(ScreenRun run, std::uint8_t a) {  // characters
 }
 inline void VideoFillCells(ScreenRun run, char ch, std::uint8_t a) {  // every cell ch in a
   CellRuns::Fill(VideoMemory().data() + run.offset(), run.count(), ch, a);
+  NoteDirectWrite(run.offset(), run.count() * CellBytes);
 }
 
 }  // namespace Platform
