@@ -11,8 +11,8 @@ namespace VrkTest {
 
 // Runs fn as user nobody in a child process when the tests run as root, otherwise at once,
 // and gives back what fn returned. The child drops its privileges after the fork, so it needs
-// no access to the test program's own files; it needs only to enter dir. Empty when no user
-// can be taken on who may enter dir.
+// no access to the test program's own files; it needs only to enter dir. A check that fails
+// inside fn fails the test. Empty when no user can be taken on who may enter dir.
 std::optional<std::vector<int>> WithoutPrivileges(const std::string& dir,
                                                   const std::function<std::vector<int>()>& fn);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 #include "DosTree.h"
 #include "HeadlessFixture.h"  // the headless fixtures
@@ -128,6 +129,21 @@ TEST_F(CurrentDirectory, RefusesADirectoryThatMayNotBeEntered) {
   EXPECT_EQ(*results,
             (std::vector<int>{DosAccessDenied, 1, DosOk, ArchiveAttr | ReadOnlyAttr,
                               DosAccessDenied, DosOk, DosAccessDenied, DosPathNotFound, DosOk, 1}));
+}
+
+// The work run as nobody is checked as any other: a check that fails in it fails the test. It
+// fails here inside a death test, whose status tells whether the failure reached it.
+TEST(WithoutPrivilegesTest, ACheckThatFailsInsideFailsTheTest) {
+  if (geteuid() != 0) GTEST_SKIP() << "the work runs in a child only when the tests run as root";
+  EXPECT_EXIT(
+      {
+        VrkTest::WithoutPrivileges("/", [] {
+          ADD_FAILURE() << "a check inside";
+          return std::vector<int>{1};
+        });
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(1), "");
 }
 
 class PowerOnDirectory : public VrkTest::MachineTest {};
