@@ -23,7 +23,6 @@ class Speaker {
 
   void Tone(int hz);
   void NoTone();
-  bool Open() const { return device_ != 0; }
 
  private:
   static void Fill(void* self, Uint8* stream, int bytes);
