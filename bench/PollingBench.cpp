@@ -1,14 +1,19 @@
 // A program that works between key-pressed tests (repeat Step until KeyPressed) on the terminal
 // back end, against the same loop without the tests, side by side in one run: 2,000 steps of
-// 100 µs of work each. The ratio is the loop with the tests over the loop alone, so 1 means
-// the tests cost nothing; waits counts the tests that waited for input instead of answering.
+// 100 µs of work each, or of 10 µs of work that shows a counter on the screen. The ratio is the
+// loop with the tests over the loop alone, so 1 means the tests cost nothing (the counter's
+// frames, drawn and written by the tests, are theirs); waits counts the tests that waited for
+// input instead of answering.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Machine.h>
+#include <vrk/platform/Video.h>
 
 #include "PtyDrain.h"
 #include "platform/terminal/TerminalBackend.h"
@@ -18,11 +23,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Steps = 2000;
-constexpr std::chrono::microseconds StepWork{100};
 
-void Work() {
-  for (Clock::time_point end = Clock::now() + StepWork; Clock::now() < end;) {
+void Work(std::chrono::microseconds length) {
+  for (Clock::time_point end = Clock::now() + length; Clock::now() < end;) {
   }
+}
+
+// The step state.range(0) names: plain work, or a shorter step that changes the screen.
+std::function<void()> StepOf(const benchmark::State& state) {
+  if (state.range(0) == 0) return [] { Work(std::chrono::microseconds(100)); };
+  return [count = 0]() mutable {
+    Work(std::chrono::microseconds(10));
+    Platform::VideoMemory()[0] = static_cast<std::uint8_t>('0' + ++count % 10);
+  };
 }
 
 template <class Step>
@@ -40,12 +53,13 @@ void WorkThenKeyPressed(benchmark::State& state) {
                                               true, {});
   Platform::PowerOn({}, backend);
   Platform::KeyPressed();  // the first frame goes out before the timing starts
+  const std::function<void()> step = StepOf(state);
   double alone = 0, tested = 0;
   int pressed = 0;
   for (auto _ : state) {
-    alone += LoopMicros(Work);
+    alone += LoopMicros(step);
     tested += LoopMicros([&] {
-      Work();
+      step();
       pressed += Platform::KeyPressed();
     });
   }
@@ -59,6 +73,11 @@ void WorkThenKeyPressed(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(WorkThenKeyPressed)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkThenKeyPressed)
+    ->ArgName("draws")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

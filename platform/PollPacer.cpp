@@ -5,7 +5,8 @@
 namespace Platform {
 
 int PollPacer::Begin(Clock::time_point now) {
-  mayWait_ = ended_ && now - lastEnd_ <= WorkGap;
+  mayWait_ = ended_ && !worked_ && now - lastEnd_ <= WorkGap;
+  worked_ = false;
   if (!mayWait_) {
     Stir();
     return 0;
@@ -25,6 +26,10 @@ void PollPacer::End(Clock::time_point now, bool found) {
 
 void PollPacer::Stir() {
   nextWaitMs_ = FirstWaitMs;
+}
+
+void PollPacer::Worked() {
+  worked_ = true;
 }
 
 }  // namespace Platform

@@ -1,10 +1,10 @@
 // How long a key-pressed test with no key pending may wait for input, for every back end.
 //
 // A program that works between tests (repeat Step until KeyPressed) must never be slowed, so a
-// test that follows real work answers at once. Only a test that follows the previous one at
-// once, as in a wait loop such as GetKey's, may wait: first briefly, then longer while nothing
-// happens, so that a program idling in such a loop costs next to nothing. Waiting is safe
-// there because the back end's wait ends as soon as input arrives.
+// test that follows real work, or a change of the screen, answers at once. Only a test that follows
+// the previous one at once, as in a wait loop such as GetKey's, may wait: first briefly, then
+// longer while nothing happens, so that a program idling in such a loop costs next to nothing.
+// Waiting is safe there because the back end's wait ends as soon as input arrives.
 #pragma once
 
 #include <chrono>
@@ -27,14 +27,18 @@ class PollPacer {
   int Begin(Clock::time_point now);
   // The test has ended at now; found tells whether it found input.
   void End(Clock::time_point now, bool found);
-  // Something happened besides polling (a frame went out, a delay passed): waits start short.
+  // Something happened besides polling (a delay passed): waits start short.
   void Stir();
+  // The program changed the screen since the last test: however short its step, the next
+  // test answers at once. A wait loop changes nothing.
+  void Worked();
 
  private:
   bool ended_ = false;  // a test has ended before: the program has polled at all
   Clock::time_point lastEnd_{};
   int nextWaitMs_ = FirstWaitMs;
   bool mayWait_ = false;  // the test under way follows the one before at once
+  bool worked_ = false;   // the screen changed since the last test
 };
 
 }  // namespace Platform

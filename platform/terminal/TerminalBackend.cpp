@@ -52,7 +52,7 @@ void TerminalBackend::Draw() {
   frame_.clear();
   renderer_.Render(VideoMemory(), Cursor(), frame_);
   if (frame_.empty()) return;
-  pacer_.Stir();
+  pacer_.Worked();
   Send(frame_);
 }
 

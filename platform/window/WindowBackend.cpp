@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <vrk/platform/Cp437.h>
 #include <vrk/platform/Keyboard.h>
 #include <vrk/platform/Mouse.h>
+#include <vrk/platform/Video.h>
 #include <vrk/platform/VideoWrites.h>
 
 #include "SdlKeys.h"
@@ -98,6 +100,11 @@ long long WindowBackend::FrameNow() const {
 
 void WindowBackend::Present() {
   presentedAt_ = Micros();
+  const std::span<const std::uint8_t> video = VideoMemory();
+  if (!std::equal(video.begin(), video.end(), presentedVideo_.begin())) {
+    drew_ = true;
+    std::copy(video.begin(), video.end(), presentedVideo_.begin());
+  }
   Pump(0);
   ShowFrame(FrameNow());
 }
@@ -184,8 +191,11 @@ Raster::Frame WindowBackend::ReadBack() {
 // the test presents first is the back end's own work, not the program's: on a slow build it
 // alone could take longer than WorkMicros, and every wait loop would spin.
 void WindowBackend::AwaitInput() {
-  const bool working = presentedAt_ > lastPoll_ + WorkMicros;
-  Pump(working ? 0 : MsToNextChange());
+  const bool working = drew_ || presentedAt_ > lastPoll_ + WorkMicros;
+  drew_ = false;
+  const int wait = working ? 0 : MsToNextChange();
+  if (wait > 0) ++waits_;
+  Pump(wait);
   lastPoll_ = Micros();
 }
 

@@ -4,12 +4,15 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
 #include <vrk/platform/Machine.h>
+#include <vrk/platform/ScreenGeometry.h>
 
 #include "SdlApi.h"
 #include "Speaker.h"
@@ -26,7 +29,8 @@ struct Viewport {
 class WindowBackend : public Backend {
  public:
   // How long a key-pressed test may follow the one before and still count as a wait loop,
-  // in which it sleeps until input or the next change of the picture.
+  // in which it sleeps until input or the next change of the picture; a test after the
+  // program changed the screen never does.
   static constexpr Uint64 WorkMicros = 50;
   // Snow cells a write past the retrace shows, and the most a frame holds.
   static constexpr int SnowPerWrite = 3;
@@ -55,6 +59,7 @@ class WindowBackend : public Backend {
   // The window's pixels as 0xRRGGBB, as the frames shown left them.
   Raster::Frame ReadBack();
   Viewport Placement() const { return viewport_; }
+  int Waits() const { return waits_; }  // key-pressed tests that slept
   bool MouseCaptured() const { return captured_; }
   // Handles every event SDL holds, waiting up to timeoutMs for the first; true when any
   // input reached the machine.
@@ -86,6 +91,9 @@ class WindowBackend : public Backend {
   Uint64 start_ = 0;
   Uint64 lastPoll_ = 0;     // when the last key-pressed test ended
   Uint64 presentedAt_ = 0;  // when the last Present began: the program's time ends there
+  std::array<std::uint8_t, VideoBytes> presentedVideo_{};  // video memory at the last Present
+  bool drew_ = false;  // the program changed video memory since the last key-pressed test
+  int waits_ = 0;
 
   struct SnowCell {
     int cell;

@@ -13,17 +13,17 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 // One key-pressed test: how long after the previous one ended it starts, and whether it finds
-// input; or, for stir, a frame going out instead of a test.
+// input; or, instead of a test, a delay that passed or a changed frame that went out.
 struct Poll {
   microseconds after;
   bool found = false;
-  bool stir = false;
+  enum Kind { Test, Delay, Frame } kind = Test;
 };
 
 struct Case {
   const char* name;
   std::vector<Poll> polls;
-  std::vector<int> waits;  // what the pacer allows each test (stirs give none)
+  std::vector<int> waits;  // what the pacer allows each test (delays and frames give none)
 };
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
@@ -36,8 +36,8 @@ std::vector<int> Waits(const std::vector<Poll>& tests) {
   std::vector<int> waits;
   for (const Poll& t : tests) {
     now += t.after;
-    if (t.stir) {
-      pacer.Stir();
+    if (t.kind != Poll::Test) {
+      t.kind == Poll::Delay ? pacer.Stir() : pacer.Worked();
       continue;
     }
     int wait = pacer.Begin(now);
@@ -74,9 +74,19 @@ const Case Cases[] = {
     {"InputStartsTheBackOffAgain",
      {{AtOnce}, {AtOnce}, {AtOnce, true}, {AtOnce}, {AtOnce}},
      {0, 8, 16, 8, 16}},
-    {"AFrameStartsTheBackOffAgain",
-     {{AtOnce}, {AtOnce}, {AtOnce}, {AtOnce, false, true}, {AtOnce}},
+    {"ADelayStartsTheBackOffAgain",
+     {{AtOnce}, {AtOnce}, {AtOnce}, {AtOnce, false, Poll::Delay}, {AtOnce}},
      {0, 8, 16, 8}},
+    // A step too short to count as work that changed the screen: the program is at work.
+    {"ATestAfterAChangedFrameAnswersAtOnce",
+     {{AtOnce},
+      {AtOnce},
+      {AtOnce, false, Poll::Frame},
+      {AtOnce},
+      {AtOnce, false, Poll::Frame},
+      {AtOnce},
+      {AtOnce}},
+     {0, 8, 0, 0, 8}},
     // More than a second of quiet: a loop that watches the clock is still never later than that.
     {"ALongQuietKeepsTheCeiling",
      std::vector<Poll>(25, Poll{AtOnce}),

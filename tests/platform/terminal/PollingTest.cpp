@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Machine.h>
+#include <vrk/platform/Video.h>
 
 #include "platform/terminal/TerminalBackend.h"
 
@@ -52,6 +54,15 @@ class TerminalPolling : public testing::Test {
 TEST_F(TerminalPolling, NoTestAfterRealWorkWaits) {
   for (int step = 0; step < 50; ++step) {
     Work(std::chrono::microseconds(100));
+    EXPECT_FALSE(Platform::KeyPressed());
+  }
+  EXPECT_EQ(backend_->Waits(), 0);
+}
+
+// A step that does little but change the screen (a counter shown as it counts) is work too.
+TEST_F(TerminalPolling, NoTestAfterAChangeOfTheScreenWaits) {
+  for (int step = 0; step < 50; ++step) {
+    Platform::VideoMemory()[0] = static_cast<std::uint8_t>('0' + step % 10);
     EXPECT_FALSE(Platform::KeyPressed());
   }
   EXPECT_EQ(backend_->Waits(), 0);
