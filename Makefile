@@ -45,7 +45,8 @@ clean:
 # `make install PREFIX=/opt/vrk`: headers, libraries, the CMake package, vrk.pc and the programs,
 # listed in share/vrk/install_manifest.txt there; `make uninstall PREFIX=/opt/vrk` removes them.
 PREFIX ?= /usr/local
-install: build
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vrk_installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 uninstall:
@@ -54,7 +55,8 @@ uninstall:
 # The examples as a user builds them: against the package installed into a staging prefix.
 STAGE = $(abspath $(BUILD))/stage
 EXAMPLES = menuform pulldir fruit
-examples: build
+examples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vrk_installed
 	cmake --install $(BUILD) --prefix $(STAGE)
 	@set -e; for e in $(EXAMPLES); do \
 	  cmake -S examples/$$e -B $(BUILD)/stage-examples/$$e -DCMAKE_PREFIX_PATH=$(STAGE) \

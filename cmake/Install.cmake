@@ -26,6 +26,9 @@ else()
 endif()
 
 install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets)
+# What make install builds first: what is installed, not the tests and the benchmarks.
+add_custom_target(vrk_installed)
+add_dependencies(vrk_installed ${VRK_LIBRARY_TARGETS} vrk_all)
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})
@@ -53,12 +56,14 @@ foreach(program vrkdemo vrkplay)
       set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
     endif()
     install(TARGETS ${program})
+    add_dependencies(vrk_installed ${program})
     install(FILES docs/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
 
 # Last of all: what was installed, as paths under the prefix, kept in the prefix itself so that
-# make uninstall removes exactly that, whatever was built or installed elsewhere since. Inside a
+# make uninstall removes exactly that, whatever was built or installed elsewhere since; then the
+# directories the install made (InstallDirs.cmake), each with a slash at its end. Inside a
 # consumer's project the consumer's own files are installed too, so the list is left to it.
 if(PROJECT_IS_TOP_LEVEL)
   install(CODE [[
@@ -68,6 +73,9 @@ if(PROJECT_IS_TOP_LEVEL)
     foreach(vrk_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
       cmake_path(RELATIVE_PATH vrk_file BASE_DIRECTORY "${vrk_prefix}")
       string(APPEND vrk_installed "${vrk_file}\n")
+    endforeach()
+    foreach(vrk_dir IN LISTS vrk_dirs_made)
+      string(APPEND vrk_installed "${vrk_dir}/\n")
     endforeach()
     message(STATUS "Installing: ${vrk_prefix}/${vrk_manifest}")
     file(WRITE "${vrk_prefix}/${vrk_manifest}" "${vrk_installed}")

@@ -1,5 +1,6 @@
 # cmake -DPREFIX=dir -P Uninstall.cmake: removes what make install put under the prefix, as its
-# manifest lists it, then the manifest and the toolkit's own directories left empty.
+# manifest lists it, then the manifest, the toolkit's own directories left empty and those the
+# install made, the prefix among them, where they are empty.
 cmake_minimum_required(VERSION 3.25)
 if(NOT PREFIX)
   message(FATAL_ERROR "Uninstall: give the prefix, as in make uninstall PREFIX=/opt/vrk")
@@ -12,6 +13,10 @@ endif()
 
 file(STRINGS "${manifest}" installed)
 list(APPEND installed share/vrk/install_manifest.txt)
+# Lines ending in a slash name the directories the install made.
+set(made "${installed}")
+list(FILTER made INCLUDE REGEX "/$")
+list(FILTER installed EXCLUDE REGEX "/$")
 set(parents "")
 foreach(file IN LISTS installed)
   if(IS_ABSOLUTE "${file}" OR file MATCHES "(^|/)\\.\\.(/|$)")
@@ -39,4 +44,22 @@ foreach(dir IN LISTS parents)
     file(REMOVE_RECURSE "${PREFIX}/${dir}")
     cmake_path(GET dir PARENT_PATH dir)
   endwhile()
+endforeach()
+
+# Then the directories the install made, as far as they are empty now, deepest first.
+list(SORT made ORDER DESCENDING)
+foreach(dir IN LISTS made)
+  string(REGEX REPLACE "/$" "" dir "${dir}")
+  if(IS_ABSOLUTE "${dir}" OR dir MATCHES "(^|/)\\.\\.(/|$)")
+    continue()
+  endif()
+  set(path "${PREFIX}/${dir}")
+  if(dir STREQUAL ".")
+    set(path "${PREFIX}")
+  endif()
+  # rmdir removes a directory only when it is empty.
+  execute_process(COMMAND rmdir "${path}" RESULT_VARIABLE not_removed ERROR_QUIET)
+  if(NOT not_removed)
+    message(STATUS "Removing: ${path}/")
+  endif()
 endforeach()

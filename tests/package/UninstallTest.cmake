@@ -1,12 +1,8 @@
-# make install into a prefix that already holds files of others, then make uninstall: every
-# file of the toolkit and its own directories are gone, the others' files are still there.
-# Run with -DSOURCE=... -DBUILD=... -DPREFIX=...
+# make install, then make uninstall, into a prefix that already holds files of others and into
+# one that does not exist yet. In the first every file of the toolkit and every directory the
+# install made are gone, and the others' files and directories are still there; the second is
+# gone whole. Run with -DSOURCE=... -DBUILD=... -DPREFIX=...
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE "${PREFIX}")
-set(theirs lib/libtheirs.a share/man/man1/theirs.1 include/theirs.h)
-foreach(file IN LISTS theirs)
-  file(WRITE "${PREFIX}/${file}" "not the toolkit's\n")
-endforeach()
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,22 +11,39 @@ function(run)
   endif()
 endfunction()
 
-run(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}")
-file(STRINGS "${PREFIX}/share/vrk/install_manifest.txt" manifest)
-foreach(expected include/vrk/MenuVRK.h lib/cmake/VRK/VRKConfig.cmake lib/pkgconfig/vrk.pc
-                 bin/vrkdemo share/man/man1/vrkdemo.1)
-  if(NOT expected IN_LIST manifest)
-    message(FATAL_ERROR "the manifest does not list ${expected}:\n${manifest}")
-  endif()
-endforeach()
+function(install_and_uninstall prefix)
+  run(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}")
+  file(STRINGS "${prefix}/share/vrk/install_manifest.txt" manifest)
+  foreach(expected include/vrk/MenuVRK.h lib/cmake/VRK/VRKConfig.cmake lib/pkgconfig/vrk.pc
+                   bin/vrkdemo share/man/man1/vrkdemo.1)
+    if(NOT expected IN_LIST manifest)
+      message(FATAL_ERROR "the manifest does not list ${expected}:\n${manifest}")
+    endif()
+  endforeach()
+  run(make -C "${SOURCE}" uninstall "PREFIX=${prefix}")
+endfunction()
 
-run(make -C "${SOURCE}" uninstall "PREFIX=${PREFIX}")
-file(GLOB_RECURSE left RELATIVE "${PREFIX}" "${PREFIX}/*")
-file(GLOB_RECURSE left_dirs LIST_DIRECTORIES true RELATIVE "${PREFIX}" "${PREFIX}/*")
-list(FILTER left_dirs INCLUDE REGEX "(^|/)[Vv][Rr][Kk](/|$)")
+# A prefix with files of others: theirs, and their directories, stay.
+file(REMOVE_RECURSE "${PREFIX}")
+set(theirs include/theirs.h lib/libtheirs.a share/man/man1/theirs.1)
+foreach(file IN LISTS theirs)
+  file(WRITE "${PREFIX}/${file}" "not the toolkit's\n")
+endforeach()
+file(MAKE_DIRECTORY "${PREFIX}/bin")  # empty, but not the install's to remove
+file(GLOB_RECURSE dirs_before LIST_DIRECTORIES true RELATIVE "${PREFIX}" "${PREFIX}/*")
+install_and_uninstall("${PREFIX}")
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT left)
-list(SORT theirs)
-if(NOT left STREQUAL theirs OR left_dirs)
-  message(FATAL_ERROR "after make uninstall the prefix holds ${left} ${left_dirs}, "
-                      "not only ${theirs}")
+list(SORT dirs_before)
+if(NOT left STREQUAL dirs_before)
+  message(FATAL_ERROR "after make uninstall the prefix holds ${left}, not only ${dirs_before}")
+endif()
+
+# A prefix the install makes: nothing is left of it.
+set(fresh "${PREFIX}-fresh")
+file(REMOVE_RECURSE "${fresh}")
+install_and_uninstall("${fresh}")
+if(EXISTS "${fresh}")
+  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${fresh}" "${fresh}/*")
+  message(FATAL_ERROR "make uninstall left ${fresh} behind, holding ${left}")
 endif()
