@@ -82,6 +82,14 @@ TEST_F(VrkPlayTest, ScriptFileGivesTheScreensItMarks) {
   EXPECT_TRUE(png.colours.count(0x0000AA));  // the menu's blue
 }
 
+TEST_F(VrkPlayTest, TheExtensionChoosesTheFormatInAnyCase) {
+  ASSERT_EQ(Play("Enter shot:MENU.PNG shot:Menu.Html shot:menu.ANS shot:menu.TXT"), 0) << errors;
+  EXPECT_EQ(ReadPng(File("MENU.PNG")).width, 720);
+  EXPECT_NE(Slurp(File("Menu.Html")).find("<html"), std::string::npos);
+  EXPECT_NE(Slurp(File("menu.ANS")).find("\x1b["), std::string::npos);
+  EXPECT_NE(Slurp(File("menu.TXT")).find("Main Menu"), std::string::npos);
+}
+
 TEST_F(VrkPlayTest, PicturesHaveTheAdaptersOwnResolution) {
   struct Case {
     const char* options;

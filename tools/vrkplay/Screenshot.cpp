@@ -3,10 +3,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <vrk/platform/Cp437.h>
@@ -62,10 +64,13 @@ std::string AnsiAttr(std::uint8_t attr) {
 
 }  // namespace
 
+// By the extension in any case: MENU.PNG is a picture too.
 ShotFormat FormatOf(const std::string& path) {
-  auto ends = [&](const char* ext) {
-    std::string e(ext);
-    return path.size() >= e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0;
+  auto ends = [&](std::string_view ext) {
+    if (path.size() < ext.size()) return false;
+    return std::equal(ext.begin(), ext.end(), path.end() - ext.size(), [](char e, char p) {
+      return e == std::tolower(static_cast<unsigned char>(p));
+    });
   };
   if (ends(".png")) return ShotFormat::Png;
   if (ends(".html") || ends(".htm")) return ShotFormat::Html;
