@@ -66,7 +66,11 @@ TEST(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusTwo) {
   const struct {
     const char* display;
     const char* driver;
-  } cases[] = {{nullptr, nullptr}, {":4711", nullptr}};  // none named; one that is not there
+    const char* said;
+  } cases[] = {
+      {nullptr, nullptr, "DISPLAY and WAYLAND_DISPLAY are not set"},
+      {":4711", nullptr, "DISPLAY=:4711 does not open"},  // one that is not there
+  };
   for (const auto& c : cases) {
     Environment env;
     env.Set("DISPLAY", c.display);
@@ -77,7 +81,9 @@ TEST(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusTwo) {
     EXPECT_EQ(Platform::Window::RunInWindow([&] { ran = true; }), 2);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ran);
-    EXPECT_NE(said.find("needs a display"), std::string::npos) << said;
+    EXPECT_NE(said.find("needs a display for its window: " + std::string(c.said)),
+              std::string::npos)
+        << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   }
 }
