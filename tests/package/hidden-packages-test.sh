@@ -2,16 +2,17 @@
 # Configures the toolkit as on a machine without some Debian packages: in a mount namespace,
 # their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
 # /usr/lib/<arch>.
-#   optional  GoogleTest, Google Benchmark, libvterm and libpng hidden: the demo must build and
-#             run, and the configure must name each package missing
+#   optional  GoogleTest, Google Benchmark, libvterm, libpng, zlib and SDL2 hidden: the demo must
+#             build and run, and the configure must name each package missing
 #   terminfo  libncurses-dev hidden: the configure must fail naming it
 # Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
 set -euo pipefail
 mode=$1 source_dir=$2 work=$3
 case $mode in
   optional)
-    hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev)
-    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev)
+    hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev
+                     zlib1g-dev libsdl2-dev)
+    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev zlib1g-dev libsdl2-dev)
     ;;
   terminfo) hidden_packages=(libncurses-dev) named_packages=(libncurses-dev) ;;
   *) echo "usage: $0 optional|terminfo SOURCE_DIR WORK_DIR" && exit 64 ;;
@@ -67,9 +68,10 @@ for i in "${!roots[@]}"; do
   copy_but_hidden "$work/original/$i" "$work/hiding/$i" "$root"
   mount --bind "$work/hiding/$i" "$root"
 done
-still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '\.(h|so|a)$' | while read -r f; do
-  [[ ! -e $f ]] || echo "$f"
-done)
+still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '^/usr/(include|lib)/.*\.(h|so|a)$' |
+  while read -r f; do
+    [[ ! -e $f ]] || echo "$f"
+  done)
 [[ -z $still ]] || { echo "FAIL: still to be seen: $still" && exit 1; }
 
 status=0
