@@ -1,7 +1,7 @@
-# make install, then make uninstall, into a prefix that already holds files of others and into
-# one that does not exist yet. In the first every file of the toolkit and every directory the
-# install made are gone, and the others' files and directories are still there; the second is
-# gone whole. Run with -DSOURCE=... -DBUILD=... -DPREFIX=...
+# make install, then make uninstall: into a prefix that already holds files of others, where
+# every file of the toolkit and every directory the install made are gone and the others' files
+# and directories are still there; into one that does not exist yet, installed twice over, and
+# into one staged under DESTDIR, which are gone whole. Run with -DSOURCE= -DBUILD= -DPREFIX=
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -11,8 +11,17 @@ function(run)
   endif()
 endfunction()
 
+# install_and_uninstall(PREFIX [TIMES n] [DESTDIR dir]): installs n times, then uninstalls.
 function(install_and_uninstall prefix)
-  run(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}")
+  cmake_parse_arguments(I "" "TIMES;DESTDIR" "" ${ARGN})
+  if(NOT I_TIMES)
+    set(I_TIMES 1)
+  endif()
+  foreach(time RANGE 1 ${I_TIMES})
+    run(${CMAKE_COMMAND} -E env "DESTDIR=${I_DESTDIR}" ${CMAKE_COMMAND} --install "${BUILD}"
+        --prefix "${prefix}")
+  endforeach()
+  set(prefix "${I_DESTDIR}${prefix}")
   file(STRINGS "${prefix}/share/vrk/install_manifest.txt" manifest)
   foreach(expected include/vrk/MenuVRK.h lib/cmake/VRK/VRKConfig.cmake lib/pkgconfig/vrk.pc
                    bin/vrkdemo share/man/man1/vrkdemo.1)
@@ -39,11 +48,16 @@ if(NOT left STREQUAL dirs_before)
   message(FATAL_ERROR "after make uninstall the prefix holds ${left}, not only ${dirs_before}")
 endif()
 
-# A prefix the install makes: nothing is left of it.
+# A prefix the install makes, installed into twice as an upgrade does, and one staged under
+# DESTDIR: nothing is left of either.
 set(fresh "${PREFIX}-fresh")
-file(REMOVE_RECURSE "${fresh}")
-install_and_uninstall("${fresh}")
-if(EXISTS "${fresh}")
-  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${fresh}" "${fresh}/*")
-  message(FATAL_ERROR "make uninstall left ${fresh} behind, holding ${left}")
-endif()
+set(stage "${PREFIX}-stage")
+file(REMOVE_RECURSE "${fresh}" "${stage}")
+install_and_uninstall("${fresh}" TIMES 2)
+install_and_uninstall("/opt/vrk" DESTDIR "${stage}")
+foreach(gone "${fresh}" "${stage}/opt/vrk")
+  if(EXISTS "${gone}")
+    file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${gone}" "${gone}/*")
+    message(FATAL_ERROR "make uninstall left ${gone} behind, holding ${left}")
+  endif()
+endforeach()
