@@ -19,14 +19,6 @@ int NoWindow(const std::string& why) {
   return 2;
 }
 
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
 int RunInDefaultWindow(const std::function<void()>& program) {
   return RunInWindow(program);
 }
@@ -37,7 +29,7 @@ int RunInDefaultWindow(const std::function<void()>& program) {
 }  // namespace
 
 int RunInWindow(const std::function<void()>& program, const MachineConfig& config) {
-  if (!DisplayNamed()) return NoWindow("DISPLAY and WAYLAND_DISPLAY are not set");
+  if (NamedDisplay().empty()) return NoWindow("DISPLAY and WAYLAND_DISPLAY are not set");
   std::unique_ptr<WindowBackend> backend;
   try {
     backend = std::make_unique<WindowBackend>(config);

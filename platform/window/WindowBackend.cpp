@@ -31,15 +31,14 @@ int DesktopScale(const Raster::Display& display) {
   return std::max(1, std::min(usable.w / display.Width(), usable.h / display.Height()));
 }
 
-// The display the environment names, as the user set it: what could not be opened.
+}  // namespace
+
 std::string NamedDisplay() {
   for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* value = std::getenv(name); value && *value)
       return std::string(name) + "=" + value;
-  return "the display";
+  return "";
 }
-
-}  // namespace
 
 WindowBackend::WindowBackend(const MachineConfig& config)
     : config_(config), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
@@ -48,8 +47,11 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
   // still chooses any driver.
   Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw NoDisplay(NamedDisplay() + " does not open (SDL: " + Sdl().SDL_GetError() + ")");
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const std::string named = NamedDisplay();
+    throw NoDisplay((named.empty() ? "the display" : named) +
+                    " does not open (SDL: " + Sdl().SDL_GetError() + ")");
+  }
   // The window's own surface, drawn by the CPU, rather than a renderer: an idle screen changes
   // a cell or two at a blink, and only those reach the display. Without this hint SDL may back
   // the surface with a GPU renderer, which costs a frame's work (on a software GL, tens of

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <vrk/platform/Machine.h>
@@ -19,6 +20,10 @@
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
+
+// The display the environment names, as NAME=value (WAYLAND_DISPLAY, DISPLAY, then
+// SDL_VIDEODRIVER); empty when it names none.
+std::string NamedDisplay();
 
 // Where the screen's picture lies in the window: scaled by a whole number, centred, black
 // around it.
