@@ -1,4 +1,5 @@
-// How long a key-pressed test with no key pending may wait for input, for every back end.
+// How long a key-pressed test with no key pending may wait for input on the terminal. The
+// window follows the same rule of what is work, and sleeps until its next blink instead.
 //
 // A program that works between tests (repeat Step until KeyPressed) must never be slowed, so a
 // test that follows real work, or a change of the screen, answers at once. Only a test that follows

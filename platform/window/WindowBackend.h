@@ -17,6 +17,7 @@
 
 #include "SdlApi.h"
 #include "Speaker.h"
+#include "platform/PollPacer.h"
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
@@ -34,9 +35,9 @@ struct Viewport {
 class WindowBackend : public Backend {
  public:
   // How long a key-pressed test may follow the one before and still count as a wait loop,
-  // in which it sleeps until input or the next change of the picture; a test after the
-  // program changed the screen never does.
-  static constexpr Uint64 WorkMicros = 50;
+  // as on the terminal (PollPacer), in which it sleeps until input or the next change of the
+  // picture; a test after the program changed the screen never does.
+  static constexpr Uint64 WorkMicros = PollPacer::WorkGap.count();
   // Snow cells a write past the retrace shows, and the most a frame holds.
   static constexpr int SnowPerWrite = 3;
   static constexpr std::size_t MaxSnow = 64;
