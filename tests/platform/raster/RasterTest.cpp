@@ -148,6 +148,39 @@ TEST(RasterTest, TheCursorIsDrawnOnlyInItsVisibleHalf) {
   for (const CellLook& look : shown) EXPECT_EQ(look.cursorFrom, -1);
 }
 
+// Code c's glyph has every bit pattern on some line, and each code its own patterns: every
+// pixel of the first 256 cells shows whether its bit of the glyph's line is set.
+TEST(RasterTest, EveryPixelShowsItsGlyphBit) {
+  const Adapter adapters[] = {Adapter::VGA, Adapter::EGAColor, Adapter::CGA, Adapter::MDA};
+  for (const Adapter adapter : adapters) {
+    const Display d = DisplayOf(adapter, adapter == Adapter::MDA ? 7 : 3);
+    std::vector<VrkTest::PsfGlyph> glyphs(256);
+    for (int code = 0; code < 256; ++code)
+      for (int line = 0; line < d.cellHeight; ++line)
+        glyphs[code].rows.push_back(static_cast<std::uint8_t>(code + line * 67));
+    VrkTest::ScratchFile file(VrkTest::Psf2Bytes(d.cellHeight, glyphs));
+    const CellFont font = LoadFontFile(file.Path(), d.cellHeight);
+    Looks looks{};
+    for (int cell = 0; cell < 256; ++cell)
+      looks[cell] = {static_cast<std::uint8_t>(cell),
+                     static_cast<std::uint8_t>(cell % 2 ? 0x1E : 0x0F)};
+    const Frame f = DrawScreen(d, font, looks);
+    for (int cell = 0; cell < 256; ++cell) {
+      const Ink ink = InkOf(d, looks[cell].attr);
+      const bool lineDrawing = cell >= 192 && cell <= 223;
+      for (int y = 0; y < d.CellPixelHeight(); ++y) {
+        const unsigned row = font.Row(static_cast<std::uint8_t>(cell), y / d.lineRepeat);
+        for (int x = 0; x < d.cellWidth; ++x) {
+          const bool set = x < 8 ? (row >> (7 - x)) & 1 : lineDrawing && (row & 1);
+          ASSERT_EQ(f.At((cell % 80) * d.cellWidth + x, (cell / 80) * d.CellPixelHeight() + y),
+                    set ? ink.fg : ink.bg)
+              << "adapter " << int(adapter) << ", code " << cell << ", pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(RasterTest, TheCgaShowsEachLineTwice) {
   const Display cga = DisplayOf(Adapter::CGA, 3);
   Looks looks{};
