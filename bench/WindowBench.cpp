@@ -7,11 +7,13 @@
 // every cell changes. Each side's CPU per frame counts the program (every thread) and the X
 // server, from the scheduler's own counts; frames go at a pace the server keeps up with, and
 // each side's count ends when the server and the program have nothing left to do. The ratio
-// is the window's over xterm's, so below 1 is better.
+// is the window's over xterm's, so below 1 is better; main_thread_us is the part of the
+// window's program_us spent on the thread that draws (the rest is SDL's own threads').
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -91,7 +93,14 @@ void Load(const Frame& f) {
 
 struct Cost {
   double program = 0, server = 0;  // nanoseconds
+  double drawing = 0;              // the program's own thread's part of program
 };
+
+double ThreadCpuNanos() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
 
 // The window shows frames[0], then the rest one by one: what they cost.
 Cost ShowInWindow(const std::vector<Frame>& frames) {
@@ -107,7 +116,7 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   // for (SDL's own threads never rest for long).
   const std::vector<pid_t> server = {Server().Pid()};
   VrkBench::AwaitQuiet(server, QuietMs);
-  const Cost start{VrkBench::CpuNanos(getpid()), VrkBench::CpuNanos(server[0])};
+  const Cost start{VrkBench::CpuNanos(getpid()), VrkBench::CpuNanos(server[0]), ThreadCpuNanos()};
   for (std::size_t i = 1; i < frames.size(); ++i) {
     Load(frames[i]);
     window.Present();
@@ -115,7 +124,7 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   }
   VrkBench::AwaitQuiet(server, QuietMs);
   return {VrkBench::CpuNanos(getpid()) - start.program,
-          VrkBench::CpuNanos(server[0]) - start.server};
+          VrkBench::CpuNanos(server[0]) - start.server, ThreadCpuNanos() - start.drawing};
 }
 
 // xterm, reading the terminal back end's bytes for the frames through a pipe, likewise.
@@ -162,13 +171,14 @@ void WindowAgainstXterm(benchmark::State& state, const std::vector<Frame>& frame
   Cost ours, theirs;
   for (auto _ : state) {
     const Cost a = ShowInWindow(frames), b = ShowInXterm(frames);
-    ours.program += a.program, ours.server += a.server;
+    ours.program += a.program, ours.server += a.server, ours.drawing += a.drawing;
     theirs.program += b.program, theirs.server += b.server;
   }
   const double n = static_cast<double>(state.iterations()) * double(frames.size() - 1) * 1000;
   state.counters["frames"] = static_cast<double>(frames.size() - 1);
   state.counters["us"] = (ours.program + ours.server) / n;
   state.counters["program_us"] = ours.program / n;
+  state.counters["main_thread_us"] = ours.drawing / n;
   state.counters["x_us"] = ours.server / n;
   state.counters["xterm_us"] = (theirs.program + theirs.server) / n;
   state.counters["xterm_program_us"] = theirs.program / n;
