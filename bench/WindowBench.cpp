@@ -1,6 +1,7 @@
 // The window back end's cost for one frame on SDL's offscreen driver: the idle screen's
-// cursor blink (one cell changes) beside a frame in which every cell changes. The counter
-// "cells" is how many cells each frame drew.
+// cursor blink (one cell changes) beside a frame in which every cell changes, and the demo
+// tour's frames. The counter "cells" is how many cells each frame drew (on the tour, how
+// many it changes on average).
 //
 // Then the window on an X server of its own (Xvfb) beside xterm on the same server shown the
 // same frames as the terminal back end's bytes: the demo tour's frames, and frames in which
@@ -206,10 +207,25 @@ std::vector<Frame> EveryCellFrames(int count) {
   return frames;
 }
 
+// How many cells a frame changes, on average over the frames after the first.
+int ChangedCells(const std::vector<Frame>& frames) {
+  long long changed = 0;
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    for (int cell = 0; cell < Platform::ScreenCells; ++cell)
+      changed += frames[i].video[2 * cell] != frames[i - 1].video[2 * cell] ||
+                 frames[i].video[2 * cell + 1] != frames[i - 1].video[2 * cell + 1];
+  return static_cast<int>(changed / static_cast<long long>(frames.size() - 1));
+}
+
 // Registered from main: the tour runs the demo, whose units must be initialised first.
 void Register() {
   static const std::vector<Frame> tour = TourFrames();
   static const std::vector<Frame> everyCell = EveryCellFrames(400);
+  // The tour's frames on the offscreen driver: the window's own work for them, without X.
+  benchmark::RegisterBenchmark("BM_TourOffscreen", [](benchmark::State& s) {
+    std::size_t i = 0;
+    Frames(s, ChangedCells(tour), [&](long long) { Load(tour[i++ % tour.size()]); });
+  });
   benchmark::RegisterBenchmark("WindowAgainstXterm/tour",
                                [](benchmark::State& s) { WindowAgainstXterm(s, tour); })
       ->Iterations(1)
