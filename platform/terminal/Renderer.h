@@ -32,8 +32,22 @@ class Renderer {
  private:
   using Video = std::span<const std::uint8_t, VideoBytes>;
   using Cells = std::array<std::uint8_t, VideoBytes>;
-  struct Pen {
-    int row, column, attr;
+  // The character set in use: the normal one between frames; unknown once a look was set in
+  // the alternate one, as some terminals' look changes (the Linux console's) leave it.
+  enum class Set { Normal, Alternate, Unknown };
+  // The terminal as the bytes sent so far leave it: everything a sequence the renderer sends
+  // changes.
+  struct TerminalState {
+    int row = 0, column = 0;  // the cursor; 0 unknown; column 81 waits to wrap
+    int attr = -1;            // the attribute whose look is set; -1 unknown
+    Set set = Set::Normal;
+    int shape = -1;  // the cursor shape last sent; -1 unknown
+  };
+  // A way to the frame: its bytes, and the state they leave the terminal in. Ways weighed
+  // against each other each start from a copy of one state, and the one kept brings its own.
+  struct Plan {
+    TerminalState state;
+    std::string bytes;
   };
   // Rows top to bottom of the frame are the last frame's rows by rows further down (up when
   // negative): lines deleted and inserted move them there.
@@ -46,39 +60,36 @@ class Renderer {
   };
 
   void SetGlyph(std::uint8_t code);
-  void Repaint(Video video, std::string& out);
-  void Update(Video video, std::string& out);
+  void Repaint(Video video, Plan& p);
+  void Update(Video video, Plan& p);
   bool ChooseErase(Video video, int first, Erase& erase) const;
   bool ChooseShift(Video video, Shift& shift) const;
-  void ShiftRows(const Shift& shift, Video video, std::string& out);
+  void ShiftRows(const Shift& shift, Video video, Plan& p);
   static int ShownAfter(const Shift& shift, int row);
-  void EraseScreen(const Erase& erase, Video video, std::string& out);
-  void DrawRows(Video video, const Cells& before, bool all, std::string& out);
-  void DrawTail(int row, int tail, Video video, const Cells& before, bool all, std::string& out);
-  void EraseLine(int row, int tail, int first, Video video, std::string& out);
-  void SetEraser(int attr, std::string& out);
-  void MoveTo(int row, int column, Video video, std::string& out);
-  bool Rewrite(int row, int column, Video video, std::size_t budget, std::string& out);
-  void Draw(std::uint8_t ch, std::uint8_t attr, std::string& out);
-  void ChangeLook(int attr, std::string& out);
-  void UseAlternate(bool on, std::string& out);
+  void EraseScreen(const Erase& erase, Video video, Plan& p);
+  void DrawRows(Video video, const Cells& before, bool all, Plan& p);
+  void DrawTail(int row, int tail, Video video, const Cells& before, bool all, Plan& p);
+  void EraseLine(int row, int tail, int first, Video video, Plan& p);
+  void SetEraser(int attr, Plan& p);
+  void MoveTo(int row, int column, Video video, Plan& p);
+  bool Rewrite(int row, int column, Video video, std::size_t budget, Plan& p);
+  void Draw(std::uint8_t ch, std::uint8_t attr, Plan& p);
+  void ChangeLook(int attr, Plan& p);
+  void UseAlternate(bool on, Plan& p);
   // Whether a cell's glyph is in the alternate character set, and whether that is the one in use.
   bool Alternate(std::uint8_t ch, std::uint8_t attr) const {
     return !hidden_[attr] && alternate_[ch];
   }
-  bool InSetInUse(std::uint8_t ch, std::uint8_t attr) const {
-    return set_ == (Alternate(ch, attr) ? Set::Alternate : Set::Normal);
+  bool InSetInUse(const TerminalState& state, std::uint8_t ch, std::uint8_t attr) const {
+    return state.set == (Alternate(ch, attr) ? Set::Alternate : Set::Normal);
   }
-  void PlaceCursor(const CursorState& cursor, Video video, std::string& out);
+  void PlaceCursor(const CursorState& cursor, Video video, Plan& p);
   const std::string& Glyph(std::uint8_t ch, std::uint8_t attr) const;
   int BlankTail(int row, Video video) const;
   // The erase id of a cell that shows a blank an erase can leave; -1 for any other cell.
   int BlankEraseId(const std::uint8_t* cell) const;
-  Pen Save() const { return {row_, column_, attr_}; }
-  void Restore(const Pen& pen);
-  template <class Plan>
-  void KeepShorter(const Pen& start, std::size_t mark, std::string& out, std::string& buffer,
-                   Plan plan);
+  template <class Way>
+  void KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Plan& trial, Way way);
 
   Palette palette_;
   Charset charset_;
@@ -94,16 +105,13 @@ class Renderer {
   std::array<std::uint64_t, ScreenRows + 1> lastHashes_{};  // of the last frame's rows, from 1
   std::array<bool, ScreenRows + 1> changed_{};  // the rows of this frame that differ from it
   std::array<std::uint64_t, ScreenRows + 1> hashes_{};  // of this frame's rows
-  Cells erased_{};        // what the terminal would show after an erase being weighed
-  std::string plan_;      // the frame drawn after an erase of the screen, while it is weighed
-  std::string tailPlan_;  // a row's end erased, while it is weighed
+  Cells erased_{};  // what the terminal would show after an erase being weighed
   bool valid_ = false;
-  int row_ = 0, column_ = 0;  // the terminal's cursor; 0 unknown; column 81 waits to wrap
-  int attr_ = -1;             // the attribute whose look is set; -1 unknown
-  int shape_ = -1;            // the cursor shape last sent; -1 unknown
-  // The character set in use: the normal one between frames; unknown once a look was set in
-  // the alternate one, as some terminals' look changes (the Linux console's) leave it.
-  enum class Set { Normal, Alternate, Unknown } set_ = Set::Normal;
+  TerminalState terminal_;  // as the frames sent so far leave it
+  Plan frame_;              // the frame being drawn
+  Plan plan_;      // the frame drawn after an erase of the screen or a shift, while it is weighed
+  Plan tailPlan_;  // a row's end erased, while it is weighed
+  Plan movePlan_;  // a move to where an erase of a row's end starts, while it is weighed
 };
 
 }  // namespace Platform::TerminalOutput
