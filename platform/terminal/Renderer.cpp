@@ -28,45 +28,37 @@ constexpr std::string_view UnderlineCursor = "\x1b[4 q";  // DECSCUSR 4: steady 
 constexpr std::string_view CarriageReturn = "\r";         // CR: to column 1 of the row
 constexpr char LineFeed = '\n';                           // LF: down a row, the column kept
 
-// ESC [ count final, the count left out where it is the default 1.
-std::string Counted(int count, char final) {
-  std::string s("\x1b[");
-  if (count != 1) s += std::to_string(count);
-  s += final;
-  return s;
+// ESC [ count final (CUU, CUD, CUF, CUB, CHA, IL, DL...), the count left out where it is the
+// default 1; and its length.
+constexpr std::size_t CountedLength(int count) {
+  return 3 + (count != 1 ? FrameBuffer::Digits(count) : 0);
 }
-// CUU, CUD, CUF, CUB: the cursor up, down, forward and back by a count.
-std::string CursorUp(int rows) {
-  return Counted(rows, 'A');
+void Counted(int count, char final, FrameBuffer& out) {
+  out.Append("\x1b[");
+  if (count != 1) out.AppendNumber(count);
+  out.Append(final);
 }
-std::string CursorDown(int rows) {
-  return Counted(rows, 'B');
+constexpr char CursorUp = 'A', CursorDown = 'B', CursorForward = 'C', CursorBack = 'D',
+               CursorToColumn = 'G', InsertLines = 'L', DeleteLines = 'M';
+
+// CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out; and its length.
+constexpr std::size_t CursorToLength(int row, int column) {
+  return 3 + (row != 1 || column != 1 ? FrameBuffer::Digits(row) : 0) +
+         (column != 1 ? 1 + FrameBuffer::Digits(column) : 0);
 }
-std::string CursorForward(int columns) {
-  return Counted(columns, 'C');
-}
-std::string CursorBack(int columns) {
-  return Counted(columns, 'D');
-}
-// CHA: the cursor to a column of its row.
-std::string CursorToColumn(int column) {
-  return Counted(column, 'G');
-}
-// IL, DL: lines inserted or deleted at the cursor's row, the rows below moving down or up.
-std::string InsertLines(int lines) {
-  return Counted(lines, 'L');
-}
-std::string DeleteLines(int lines) {
-  return Counted(lines, 'M');
+void CursorTo(int row, int column, FrameBuffer& out) {
+  out.Append("\x1b[");
+  if (row != 1 || column != 1) out.AppendNumber(row);
+  if (column != 1) {
+    out.Append(';');
+    out.AppendNumber(column);
+  }
+  out.Append('H');
 }
 
-// CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out.
-std::string CursorTo(int row, int column) {
-  std::string s("\x1b[");
-  if (row != 1 || column != 1) s += std::to_string(row);
-  if (column != 1) s.append(";").append(std::to_string(column));
-  return s + "H";
-}
+// Room for any frame and a way weighed after it: every cell with a move, a look set from
+// nothing, a change of character set and its glyph.
+constexpr std::size_t FrameRoom = 2 * ScreenCells * 64;
 
 // Where a row's cells start in video memory.
 constexpr int RowStart(int row) {
@@ -101,12 +93,12 @@ bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
 }  // namespace
 
 Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset)
-    : palette_(depth), charset_(charset) {
+    : palette_(depth), charset_(charset), frame_(FrameRoom) {
   std::map<std::array<std::string, LookParts>, int> firstErasedAlike;
   std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLookingAlike;
   for (int code = 0; code < 256; ++code) {
     SetGlyph(static_cast<std::uint8_t>(code));
-    blankGlyph_[code] = glyphs_[code] == " ";
+    blankGlyph_[code] = glyphs_[code].size == 1 && glyphs_[code].bytes[0] == ' ';
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
     hidden_[code] = look.hidden;
     lookId_[code] = firstLookingAlike.try_emplace({look.parts, look.hidden}, code).first->second;
@@ -119,27 +111,27 @@ Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset
 // A character's glyph: itself in UTF-8, else through the alternate character set where the
 // terminal has a line-drawing character for it, else as its nearest ASCII character.
 void Renderer::SetGlyph(std::uint8_t code) {
+  GlyphBytes& glyph = glyphs_[code];
   if (charset_.utf8) {
-    AppendUtf8(glyphs_[code], Cp437ToUnicode(code));
+    std::string utf8;
+    AppendUtf8(utf8, Cp437ToUnicode(code));
+    glyph.size = static_cast<std::uint8_t>(utf8.copy(glyph.bytes.data(), glyph.bytes.size()));
     return;
   }
   NarrowLook look = NarrowLookOf(code);
+  glyph.size = 1;
+  glyph.bytes[0] = look.ascii;
   for (char vt100 : look.alternate) {
     if (char shown = AlternateChar(charset_, vt100)) {
-      glyphs_[code] = shown;
+      glyph.bytes[0] = shown;
       alternate_[code] = true;
       return;
     }
   }
-  glyphs_[code] = look.ascii;
 }
 
 void Renderer::Invalidate() {
   valid_ = false;
-}
-
-const std::string& Renderer::Glyph(std::uint8_t ch, std::uint8_t attr) const {
-  return hidden_[attr] ? glyphs_[' '] : glyphs_[ch];
 }
 
 int Renderer::BlankEraseId(const std::uint8_t* cell) const {
@@ -147,17 +139,19 @@ int Renderer::BlankEraseId(const std::uint8_t* cell) const {
   return id >= 0 && (blankGlyph_[cell[0]] || hidden_[cell[1]]) ? id : -1;
 }
 
-// Draws another way to the frame p's bytes since mark have reached, into trial from the state
-// at start, and keeps it in their place, with the state it leaves, when it is shorter.
+// Draws another way to the frame p's bytes since mark have reached, from the state at start,
+// after them in the same buffer; keeps it in their place, with the state it leaves, when it is
+// shorter.
 template <class Way>
-void Renderer::KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Plan& trial,
-                           Way way) {
-  trial.state = start;
-  trial.bytes.clear();
+void Renderer::KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Way way) {
+  std::size_t end = p.bytes.Size();
+  Plan trial{start, p.bytes};
   way(trial);
-  if (trial.bytes.size() >= p.bytes.size() - mark) return;
-  p.bytes.resize(mark);
-  p.bytes += trial.bytes;
+  if (p.bytes.Size() - end >= end - mark) {
+    p.bytes.Truncate(end);
+    return;
+  }
+  p.bytes.Cut(mark, end);
   p.state = trial.state;
 }
 
@@ -168,19 +162,19 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
                                            last_.begin() + at);
     hashes_[row] = changed_[row] ? RowHash(&video[at]) : lastHashes_[row];
   }
-  frame_.state = terminal_;
-  frame_.bytes.clear();
+  frame_.Clear();
+  Plan p{terminal_, frame_};
   if (valid_)
-    Update(video, frame_);
+    Update(video, p);
   else
-    Repaint(video, frame_);
+    Repaint(video, p);
   std::copy(video.begin(), video.end(), last_.begin());
   lastHashes_ = hashes_;
   valid_ = true;
-  UseAlternate(false, frame_);  // between frames, and for whatever the terminal shows after
-  PlaceCursor(cursor, video, frame_);
-  terminal_ = frame_.state;
-  out += frame_.bytes;
+  UseAlternate(false, p);  // between frames, and for whatever the terminal shows after
+  PlaceCursor(cursor, video, p);
+  terminal_ = p.state;
+  out.append(frame_.View());
 }
 
 // The terminal's contents are unknown: the screen is erased in the look of the most common
@@ -188,7 +182,7 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
 void Renderer::Repaint(Video video, Plan& p) {
   p.state = {};
   if (!charset_.utf8) {
-    p.bytes += charset_.enableAlternate;
+    p.bytes.Append(charset_.enableAlternate);
     p.state.set = Set::Unknown;
   }
   std::array<int, 256> blanks{};
@@ -196,7 +190,8 @@ void Renderer::Repaint(Video video, Plan& p) {
     if (int id = BlankEraseId(&video[at]); id >= 0) ++blanks[id];
   auto most = std::max_element(blanks.begin(), blanks.end());
   if (*most == 0) {
-    p.bytes.append(ResetLook).append(EraseWholeScreen);
+    p.bytes.Append(ResetLook);
+    p.bytes.Append(EraseWholeScreen);
     DrawRows(video, last_, true, p);
     return;
   }
@@ -216,17 +211,17 @@ void Renderer::Update(Video video, Plan& p) {
   bool erasing = ChooseErase(video, first, erase);
   bool shifting = ChooseShift(video, shift);
   TerminalState start = p.state;
-  std::size_t mark = p.bytes.size();
+  std::size_t mark = p.bytes.Size();
   DrawRows(video, last_, false, p);
   // Each alternative leaves the terminal showing erased_, and the frame is drawn over that.
   if (erasing) {
-    KeepShorter(start, mark, p, plan_, [&](Plan& way) {
+    KeepShorter(start, mark, p, [&](Plan& way) {
       EraseScreen(erase, video, way);
       DrawRows(video, erased_, false, way);
     });
   }
   if (shifting) {
-    KeepShorter(start, mark, p, plan_, [&](Plan& way) {
+    KeepShorter(start, mark, p, [&](Plan& way) {
       ShiftRows(shift, video, way);
       DrawRows(video, erased_, false, way);
     });
@@ -302,17 +297,17 @@ int Renderer::ShownAfter(const Shift& shift, int row) {
 // are noted as unknown, so they are drawn whole; the cursor is unknown after.
 void Renderer::ShiftRows(const Shift& shift, Video video, Plan& p) {
   int lines = std::abs(shift.by);
-  auto edit = [&](int row, const std::string& sequence) {
+  auto edit = [&](int row, char lineEdit) {
     MoveTo(row, 1, video, p);
-    p.bytes += sequence;
+    Counted(lines, lineEdit, p.bytes);
     p.state.row = p.state.column = 0;
   };
   if (shift.by > 0) {
-    edit(shift.top, DeleteLines(lines));
-    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, InsertLines(lines));
+    edit(shift.top, DeleteLines);
+    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, InsertLines);
   } else {
-    edit(shift.top - lines, InsertLines(lines));
-    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, DeleteLines(lines));
+    edit(shift.top - lines, InsertLines);
+    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, DeleteLines);
   }
   for (int row = 1; row <= ScreenRows; ++row) {
     int from = ShownAfter(shift, row);
@@ -368,7 +363,7 @@ void Renderer::EraseScreen(const Erase& erase, Video video, Plan& p) {
   if (erase.start > 0)
     MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, p);
   SetEraser(erase.attr, p);
-  p.bytes += erase.start > 0 ? EraseScreenEnd : EraseWholeScreen;
+  p.bytes.Append(erase.start > 0 ? EraseScreenEnd : EraseWholeScreen);
   std::copy(last_.begin(), last_.begin() + erase.start * CellBytes, erased_.begin());
   for (int at = erase.start * CellBytes; at < VideoBytes; at += CellBytes) {
     bool same = BlankEraseId(&video[at]) == erase.attr;
@@ -423,16 +418,15 @@ void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, boo
   while (first <= ScreenColumns && !changed(first)) ++first;
   if (first > ScreenColumns) return;
   TerminalState start = p.state;
-  std::size_t mark = p.bytes.size();
+  std::size_t mark = p.bytes.Size();
   for (int column = first; column <= ScreenColumns; ++column) {
     if (!changed(column)) continue;
     MoveTo(row, column, video, p);
     int at = CellOffset(column, row);
     Draw(video[at], video[at + 1], p);
   }
-  if (p.bytes.size() - mark <= EraseLineEnd.size()) return;
-  KeepShorter(start, mark, p, tailPlan_,
-              [&](Plan& way) { EraseLine(row, tail, first, video, way); });
+  if (p.bytes.Size() - mark <= EraseLineEnd.size()) return;
+  KeepShorter(start, mark, p, [&](Plan& way) { EraseLine(row, tail, first, video, way); });
 }
 
 // Erases the row from a column between tail and first on: where the cursor is, or the cheaper
@@ -441,13 +435,13 @@ void Renderer::EraseLine(int row, int tail, int first, Video video, Plan& p) {
   const TerminalState& at = p.state;
   if (at.row != row || at.column < tail || at.column > first) {
     TerminalState from = p.state;
-    std::size_t mark = p.bytes.size();
+    std::size_t mark = p.bytes.Size();
     MoveTo(row, first, video, p);
     if (tail < first)
-      KeepShorter(from, mark, p, movePlan_, [&](Plan& move) { MoveTo(row, tail, video, move); });
+      KeepShorter(from, mark, p, [&](Plan& move) { MoveTo(row, tail, video, move); });
   }
   SetEraser(eraseId_[video[CellOffset(ScreenColumns, row) + 1]], p);
-  p.bytes += EraseLineEnd;
+  p.bytes.Append(EraseLineEnd);
 }
 
 // Sets a look whose erase leaves the blanks of erase id, unless the one set does.
@@ -457,7 +451,7 @@ void Renderer::SetEraser(int id, Plan& p) {
 }
 
 void Renderer::ChangeLook(int attr, Plan& p) {
-  p.bytes += palette_.Change(p.state.attr, static_cast<std::uint8_t>(attr));
+  palette_.Change(p.state.attr, static_cast<std::uint8_t>(attr), p.bytes);
   p.state.attr = attr;
   if (p.state.set == Set::Alternate) p.state.set = Set::Unknown;
 }
@@ -465,44 +459,62 @@ void Renderer::ChangeLook(int attr, Plan& p) {
 void Renderer::UseAlternate(bool on, Plan& p) {
   Set wanted = on ? Set::Alternate : Set::Normal;
   if (p.state.set == wanted) return;
-  p.bytes += on ? charset_.enterAlternate : charset_.exitAlternate;
+  p.bytes.Append(on ? charset_.enterAlternate : charset_.exitAlternate);
   p.state.set = wanted;
-}
-
-void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, Plan& p) {
-  if (attr != p.state.attr) ChangeLook(attr, p);
-  if (alternate_[ch] || p.state.set != Set::Normal) UseAlternate(Alternate(ch, attr), p);
-  p.bytes += Glyph(ch, attr);
-  ++p.state.column;
 }
 
 // Moves the terminal's cursor by the cheapest of the absolute and relative moves, or by writing
 // the unchanged cells in between again when they cost less and need no colour change.
-void Renderer::MoveTo(int row, int column, Video video, Plan& p) {
+void Renderer::ChooseMove(int row, int column, Video video, Plan& p) {
   TerminalState& at = p.state;
-  if (at.row == row && at.column == column) return;
-  std::string best = CursorTo(row, column);
-  auto consider = [&best](std::string move) {
-    if (move.size() < best.size()) best = std::move(move);
+  Move best = Move::To;
+  std::size_t cost = CursorToLength(row, column);
+  auto consider = [&](Move move, std::size_t bytes) {
+    if (bytes < cost) best = move, cost = bytes;
   };
   bool known = at.row > 0 && at.column > 0;
   bool wrapping = at.column > ScreenColumns;  // only absolute moves and CR are safe here
   if (known && at.row == row) {
-    consider(CursorToColumn(column));
-    if (!wrapping && column > at.column) consider(CursorForward(column - at.column));
-    if (!wrapping && column < at.column) consider(CursorBack(at.column - column));
-    if (column == 1) consider(std::string(CarriageReturn));
+    consider(Move::ToColumn, CountedLength(column));
+    if (!wrapping && column > at.column) consider(Move::Forward, CountedLength(column - at.column));
+    if (!wrapping && column < at.column) consider(Move::Back, CountedLength(at.column - column));
+    if (column == 1) consider(Move::Return, CarriageReturn.size());
   } else if (known && column == 1 && row > at.row && row - at.row <= 2) {
-    consider(std::string(CarriageReturn).append(row - at.row, LineFeed));
+    consider(Move::ReturnDown, CarriageReturn.size() + row - at.row);
   } else if (known && !wrapping && at.column == column) {
-    consider(row > at.row ? CursorDown(row - at.row) : CursorUp(at.row - row));
+    consider(row > at.row ? Move::Down : Move::Up, CountedLength(std::abs(row - at.row)));
   }
   if (known && !wrapping && at.row == row && column > at.column &&
-      Rewrite(row, column, video, best.size(), p))
+      Rewrite(row, column, video, cost, p))
     return;
-  p.bytes += best;
+  Send(best, row, column, p);
   at.row = row;
   at.column = column;
+}
+
+// The bytes of a move from the cursor's place to row and column.
+void Renderer::Send(Move move, int row, int column, Plan& p) {
+  const TerminalState& at = p.state;
+  FrameBuffer& out = p.bytes;
+  switch (move) {
+    case Move::To:
+      return CursorTo(row, column, out);
+    case Move::ToColumn:
+      return Counted(column, CursorToColumn, out);
+    case Move::Forward:
+      return Counted(column - at.column, CursorForward, out);
+    case Move::Back:
+      return Counted(at.column - column, CursorBack, out);
+    case Move::Return:
+      return out.Append(CarriageReturn);
+    case Move::ReturnDown:
+      out.Append(CarriageReturn);
+      return out.Append(static_cast<std::size_t>(row - at.row), LineFeed);
+    case Move::Down:
+      return Counted(row - at.row, CursorDown, out);
+    case Move::Up:
+      return Counted(at.row - row, CursorUp, out);
+  }
 }
 
 // Writes the cells from the cursor up to column again if that takes at most budget bytes.
@@ -513,12 +525,13 @@ bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, Pla
     int at = CellOffset(c, row);
     if (attr < 0 || lookId_[video[at + 1]] != lookId_[attr]) return false;
     if (!InSetInUse(p.state, video[at], video[at + 1])) return false;
-    cost += Glyph(video[at], video[at + 1]).size();
+    cost += Glyph(video[at], video[at + 1]).size;
     if (cost > budget) return false;
   }
   for (int c = p.state.column; c < column; ++c) {
     int at = CellOffset(c, row);
-    p.bytes += Glyph(video[at], video[at + 1]);
+    const GlyphBytes& glyph = Glyph(video[at], video[at + 1]);
+    p.bytes.AppendShort(glyph.bytes, glyph.size);
   }
   p.state.column = column;
   return true;
@@ -533,9 +546,10 @@ void Renderer::PlaceCursor(const CursorState& cursor, Video video, Plan& p) {
   if (shape == p.state.shape) return;
   p.state.shape = shape;
   if (shape == CursorState::Hidden) {
-    p.bytes += HideCursor;
+    p.bytes.Append(HideCursor);
   } else {
-    p.bytes.append(shape == CursorState::Big ? BlockCursor : UnderlineCursor).append(ShowCursor);
+    p.bytes.Append(shape == CursorState::Big ? BlockCursor : UnderlineCursor);
+    p.bytes.Append(ShowCursor);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <vrk/platform/Video.h>
 
+#include "FrameBuffer.h"
 #include "NarrowLooks.h"
 #include "Palette.h"
 
@@ -44,11 +45,19 @@ class Renderer {
     int shape = -1;  // the cursor shape last sent; -1 unknown
   };
   // A way to the frame: its bytes, and the state they leave the terminal in. Ways weighed
-  // against each other each start from a copy of one state, and the one kept brings its own.
+  // against each other each start from a copy of one state and write after the bytes so far;
+  // the one kept brings its own state.
   struct Plan {
     TerminalState state;
-    std::string bytes;
+    FrameBuffer& bytes;
   };
+  // A character's bytes on the terminal: at most four (UTF-8 of a code page 437 character).
+  struct GlyphBytes {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+  };
+  // The ways the cursor moves: CUP, CHA, CUF, CUB, CR, CR and LFs, CUD, CUU.
+  enum class Move { To, ToColumn, Forward, Back, Return, ReturnDown, Down, Up };
   // Rows top to bottom of the frame are the last frame's rows by rows further down (up when
   // negative): lines deleted and inserted move them there.
   struct Shift {
@@ -71,9 +80,21 @@ class Renderer {
   void DrawTail(int row, int tail, Video video, const Cells& before, bool all, Plan& p);
   void EraseLine(int row, int tail, int first, Video video, Plan& p);
   void SetEraser(int attr, Plan& p);
-  void MoveTo(int row, int column, Video video, Plan& p);
+  // Moves the cursor to row and column, unless it is there.
+  void MoveTo(int row, int column, Video video, Plan& p) {
+    if (p.state.row != row || p.state.column != column) ChooseMove(row, column, video, p);
+  }
+  void ChooseMove(int row, int column, Video video, Plan& p);
+  void Send(Move move, int row, int column, Plan& p);
   bool Rewrite(int row, int column, Video video, std::size_t budget, Plan& p);
-  void Draw(std::uint8_t ch, std::uint8_t attr, Plan& p);
+  // A cell drawn where the cursor is.
+  void Draw(std::uint8_t ch, std::uint8_t attr, Plan& p) {
+    if (attr != p.state.attr) ChangeLook(attr, p);
+    if (alternate_[ch] || p.state.set != Set::Normal) UseAlternate(Alternate(ch, attr), p);
+    const GlyphBytes& glyph = Glyph(ch, attr);
+    p.bytes.AppendShort(glyph.bytes, glyph.size);
+    ++p.state.column;
+  }
   void ChangeLook(int attr, Plan& p);
   void UseAlternate(bool on, Plan& p);
   // Whether a cell's glyph is in the alternate character set, and whether that is the one in use.
@@ -84,16 +105,18 @@ class Renderer {
     return state.set == (Alternate(ch, attr) ? Set::Alternate : Set::Normal);
   }
   void PlaceCursor(const CursorState& cursor, Video video, Plan& p);
-  const std::string& Glyph(std::uint8_t ch, std::uint8_t attr) const;
+  const GlyphBytes& Glyph(std::uint8_t ch, std::uint8_t attr) const {
+    return glyphs_[hidden_[attr] ? ' ' : ch];
+  }
   int BlankTail(int row, Video video) const;
   // The erase id of a cell that shows a blank an erase can leave; -1 for any other cell.
   int BlankEraseId(const std::uint8_t* cell) const;
   template <class Way>
-  void KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Plan& trial, Way way);
+  void KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Way way);
 
   Palette palette_;
   Charset charset_;
-  std::array<std::string, 256> glyphs_;
+  std::array<GlyphBytes, 256> glyphs_;
   std::array<bool, 256> alternate_{};  // glyphs of the alternate character set
   std::array<bool, 256> blankGlyph_{};
   std::array<bool, 256> hidden_{};  // attributes whose cells show blank, whatever the code
@@ -108,10 +131,7 @@ class Renderer {
   Cells erased_{};  // what the terminal would show after an erase being weighed
   bool valid_ = false;
   TerminalState terminal_;  // as the frames sent so far leave it
-  Plan frame_;              // the frame being drawn
-  Plan plan_;      // the frame drawn after an erase of the screen or a shift, while it is weighed
-  Plan tailPlan_;  // a row's end erased, while it is weighed
-  Plan movePlan_;  // a move to where an erase of a row's end starts, while it is weighed
+  FrameBuffer frame_;       // the frame being drawn, and the ways weighed after it
 };
 
 }  // namespace Platform::TerminalOutput
