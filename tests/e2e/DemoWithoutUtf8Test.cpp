@@ -92,8 +92,11 @@ int LineArms(char32_t glyph) {
   return 0;
 }
 
-bool IsBlockOrShade(char32_t glyph) {
-  return glyph >= U'▀' && glyph <= U'▟';
+bool IsShade(char32_t glyph) {
+  return glyph >= U'░' && glyph <= U'▓';
+}
+bool IsBlock(char32_t glyph) {
+  return glyph >= U'▀' && glyph <= U'▟' && !IsShade(glyph);
 }
 
 // Whether a cell seen without UTF-8 shows the expected glyph as well as the terminal can.
@@ -101,8 +104,9 @@ bool ShownNarrow(char32_t expected, const Cell& seen) {
   bool ascii = seen.glyph >= 0x20 && seen.glyph < 0x7F;
   if (expected < 0x80) return !seen.lineSet && seen.glyph == expected;
   if (int arms = LineArms(expected)) return seen.lineSet && Vt100Arms(seen.glyph) == arms;
-  // xterm's set has no solid block: blocks and shades take the shade.
-  if (IsBlockOrShade(expected)) return seen.lineSet && seen.glyph == U'a';
+  if (IsShade(expected)) return seen.lineSet && seen.glyph == U'a';
+  // The solid block where the terminal's set has it (xterm's has not), else the shade.
+  if (IsBlock(expected)) return seen.lineSet && (seen.glyph == U'0' || seen.glyph == U'a');
   return ascii;  // any other character as the set's symbol or an ASCII look-alike
 }
 
@@ -137,7 +141,9 @@ TEST(NarrowScreen, TellsLinesAndShadesFromLetters) {
   for (Case c :
        {Case{U'░', Seen(U'a', true), true},
         Case{U'░', Seen(U'a'), false},  // a letter in the normal set
-        Case{U'█', Seen(U'a', true), true}, Case{U'╔', Seen(U'l', true), true},
+        Case{U'█', Seen(U'a', true), true}, Case{U'▄', Seen(U'0', true), true},
+        Case{U'▒', Seen(U'0', true), false},  // a shade as a block
+        Case{U'╔', Seen(U'l', true), true},
         Case{U'╔', Seen(U'k', true), false},                                 // the wrong corner
         Case{U'═', Seen(U'q'), false}, Case{U'q', Seen(U'q', true), false},  // a letter as a line
         Case{U'q', Seen(U'q'), true}, Case{U'é', Seen(U'e'), true},
@@ -148,12 +154,17 @@ TEST(NarrowScreen, TellsLinesAndShadesFromLetters) {
   }
 }
 
-const TerminalType XtermWithoutUtf8 = {"XtermC",         "xterm-256color", nullptr, false,
-                                       Depth::Colors256, KeyStyle::Xterm,  "C"};
+// xterm designates the line-drawing set into G0; screen's description shifts to G1, which it
+// designates first.
+const TerminalType Types[] = {
+    {"XtermC", "xterm-256color", nullptr, false, Depth::Colors256, KeyStyle::Xterm, "C"},
+    {"ScreenC", "screen-256color", nullptr, false, Depth::Colors256, KeyStyle::Xterm, "C"},
+};
 
-class DemoWithoutUtf8 : public TmuxTest<> {};
+class DemoWithoutUtf8 : public TmuxTest<::testing::TestWithParam<TerminalType>> {};
 
-TEST_F(DemoWithoutUtf8, EveryScreenDrawsItsLinesAndShadesFromTheLineSet) {
+TEST_P(DemoWithoutUtf8, EveryScreenDrawsItsLinesAndShadesFromTheLineSet) {
+  const TerminalType& type = GetParam();
   ScratchDirectory scratch;
   MakeTourDirectory(scratch.Path());
   std::filesystem::path old = std::filesystem::current_path();
@@ -164,11 +175,12 @@ TEST_F(DemoWithoutUtf8, EveryScreenDrawsItsLinesAndShadesFromTheLineSet) {
   ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}))
       << "the headless run did not end by Quit";
 
-  ProgramRun run(XtermWithoutUtf8, scratch.Path(), DemoPath());
-  ASSERT_TRUE(WalkInTerminal(run.Tmux(), tour, headless, XtermWithoutUtf8.depth,
-                             XtermWithoutUtf8.keys, NarrowDifferences));
+  ProgramRun run(type, scratch.Path(), DemoPath());
+  ASSERT_TRUE(WalkInTerminal(run.Tmux(), tour, headless, type.depth, type.keys, NarrowDifferences));
   EXPECT_EQ(run.AwaitExit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, DemoWithoutUtf8, ::testing::ValuesIn(Types), TerminalTypeName);
 
 }  // namespace
 }  // namespace VrkE2e
