@@ -1,8 +1,9 @@
 // The machine's table of the host directories it has listed: each one's entries with their
 // DOS names, sorted by DOS name. A directory is read again only when it changed, and a name
 // keeps the DOS name it was first given while it stays in its directory, so that a DOS name
-// seen in one listing leads to the same entry in the next. The table lives until the next
-// power-on and holds one listing for each directory listed.
+// seen in one listing leads to the same entry in the next; an alias once handed out never
+// names another entry. The table lives until the next power-on and holds, for each directory
+// listed, its last listing and every alias it handed out (about a hundred bytes a long name).
 #pragma once
 
 #include <sys/types.h>
