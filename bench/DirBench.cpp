@@ -38,9 +38,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t PgUpScan = 73, PgDnScan = 81;
 
 // Folders of n empty files F0000001.DAT ..., made once and removed when the program ends.
-// Each is dated an hour back, as a folder of the user's that has not changed for a while: a
-// folder changed in the last seconds is read again at each search, as its time may not show
-// a further change.
+// Each is left alone until its change time is a few seconds old, as a folder of the user's
+// that has not changed for a while: a folder changed in the last seconds is read again at
+// each search, as its change time may not show a further change.
 class BigDirectories {
  public:
   ~BigDirectories() {
@@ -57,8 +57,9 @@ class BigDirectories {
       std::snprintf(name, sizeof name, "/F%07d.DAT", i);
       std::ofstream(host + name);
     }
-    const timespec hourAgo{std::time(nullptr) - 3600, 0}, times[2] = {hourAgo, hourAgo};
-    if (utimensat(AT_FDCWD, host.c_str(), times, 0) != 0) throw std::runtime_error("utimensat");
+    struct stat st;
+    if (stat(host.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + host);
+    while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) usleep(100 * 1000);
     return made_[files] = host;
   }
 

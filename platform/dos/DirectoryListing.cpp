@@ -14,7 +14,7 @@ namespace Platform {
 namespace {
 
 // File systems keep times as coarse as two seconds: a directory changed within that time of
-// its read may change again without its time moving.
+// its read may change again without its change time moving.
 constexpr std::time_t CoarseTime = 2;
 
 // What the machine knows of one directory: its last listing and every alias it handed out.
@@ -55,9 +55,11 @@ bool SameDirectory(const Listing& listing, const std::optional<timespec>& birth)
   return !listing.birth || !birth || SameTime(*listing.birth, *birth);
 }
 
+// The change time, not the modification time: user space can put the latter back (as rsync -t,
+// cp -p and tar do after renaming or adding entries), but every change sets the former to now.
 bool Unchanged(const Listing& listing, const struct stat& st) {
   return listing.settled && st.st_nlink > 0 && listing.device == st.st_dev &&
-         listing.inode == st.st_ino && SameTime(listing.mtime, st.st_mtim);
+         listing.inode == st.st_ino && SameTime(listing.ctime, st.st_ctim);
 }
 
 PreviousNames NamesOf(const Listing& listing) {
@@ -83,8 +85,8 @@ std::shared_ptr<const Listing> Read(int fd, const struct stat& st,
   listing->device = st.st_dev;
   listing->inode = st.st_ino;
   listing->birth = birth;
-  listing->mtime = st.st_mtim;
-  listing->settled = st.st_mtim.tv_sec + CoarseTime < start.tv_sec;
+  listing->ctime = st.st_ctim;
+  listing->settled = st.st_ctim.tv_sec + CoarseTime < start.tv_sec;
   return listing;
 }
 

@@ -27,9 +27,9 @@ struct Listing {
   // When the directory was made, where the host tells: a directory removed and another made
   // in its place may be given the same inode, and must not inherit the old one's names.
   std::optional<timespec> birth;
-  timespec mtime{};
-  // The directory's time was well before the read began, so any change since the read shows
-  // in it; a directory changed just before it was read is read again each time.
+  timespec ctime{};  // the directory's change time (st_ctim) as it was read
+  // The change time was well before the read began, so any change since the read shows in it;
+  // a directory changed just before it was read is read again each time.
   bool settled = false;
 
   std::string_view Host(const NamedEntry& e) const { return names.Name(e.index); }
