@@ -70,9 +70,14 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 // A search that goes on by itself from where rec is: FindNext on either leaves the other.
 SearchRec CopySearch(const SearchRec& rec);
-// True while the directory rec searches holds what the search read, so that a search copied
-// earlier goes on as a new search would at the same entry.
+// True while the directory rec searches holds what the search read and still stands at the
+// path it was searched by, so that a search copied earlier goes on as a new search would at
+// the same entry.
 bool SearchIsCurrent(const SearchRec& rec);
+// False once the directory rec searches no longer stands at the path it was searched by: it
+// was moved away, removed or replaced by another, so that its entries are no longer what that
+// path holds. True for a search that holds no directory.
+bool SearchIsAtItsPath(const SearchRec& rec);
 // The entry rec holds once more, its facts read anew, or the next one when it has gone; as
 // FindNext otherwise.
 int FindAgain(SearchRec& rec);
