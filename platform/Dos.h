@@ -1,6 +1,8 @@
 // DOS directory services over the host's file system. Drive C: is the host's root, and the
-// only drive; the current directory at power-on is the host's. The DOS machine keeps its
-// current directory to itself: ChDir never changes the host process's working directory.
+// only drive; the current directory at power-on is the host's, read at the power-on (or the
+// nearest directory above it that can be listed, when it has gone or cannot be listed). The
+// DOS machine keeps its current directory to itself: ChDir never changes the host process's
+// working directory.
 //
 // Host names are shown as 8.3 names in capitals. A name that does not fit, or that differs
 // from another only in case, gets an alias (LONGNA~1.TXT, ~1 to ~9, then a hash form such as
@@ -54,7 +56,9 @@ struct DateTime {
 // On failure nothing changes.
 int ChDir(std::string_view path);
 // Drive 0 is the current drive, 1 is A: and so on. "C:\" for a root, "C:\WORK" otherwise;
-// "" for a drive other than C:.
+// "" for a drive other than C:. A current directory that can no longer be entered (removed, or
+// its permission taken away) first gives way to the nearest directory above it that can be
+// listed.
 std::string GetDir(std::uint8_t drive = 0);
 // Pattern: a directory path and a wildcard mask ("C:\WORK\*.*", "*.*", "SUB\*.TXT"), matched
 // field by field on 8.3 names: "*.*" matches every name, "*" only names without an extension,

@@ -18,9 +18,14 @@ using DosDirectory = std::vector<DosComponent>;
 
 std::string HostPath(const DosDirectory& dir);
 
-// The current directory of drive C:. At each power-on it starts as the host process's
-// working directory, taken when the DOS services are first used.
+// The current directory of drive C:. At each power-on it starts as the host process's working
+// directory as it was at the power-on, or the nearest directory above it that can be listed
+// when that one has gone or cannot be listed.
 const DosDirectory& CurrentDosDirectory();
+
+// Reads the host process's working directory for the power-on under way: the machine's
+// current directory starts there whatever the host does after.
+void TakeStartDirectory();
 
 // Resolves a directory path, absolute ("C:\X", "\X") or relative to the current directory
 // ("SUB", "..", "C:SUB"); a path of no components, such as "" or "C:", is the current
