@@ -256,6 +256,7 @@ std::vector<NamedEntry> NameListing(const HostNames& names, const PreviousNames*
   AliasMaker aliases(taken);
   for (std::uint32_t i : unnamed)
     if (DosKey alias = aliases.Make(names.Name(i)); !alias.empty()) f.others.push_back({alias, i});
+  given.Settle();
   if (f.others.empty()) return std::move(f.fits);
   SortByDosName(f.others);
   std::vector<NamedEntry> sorted(f.fits.size() + f.others.size());
@@ -265,13 +266,40 @@ std::vector<NamedEntry> NameListing(const HostNames& names, const PreviousNames*
 }
 
 const DosKey* AliasHistory::Of(std::string_view host) const {
-  auto at = byHost_.find(host);
-  return at == byHost_.end() ? nullptr : &at->second;
+  auto at = std::lower_bound(byHost_.begin(), byHost_.end(), host,
+                             [this](const Given& g, std::string_view h) { return Host(g) < h; });
+  return at != byHost_.end() && Host(*at) == host ? &at->alias : nullptr;
+}
+
+bool AliasHistory::Has(const DosKey& alias) const {
+  return std::binary_search(aliases_.begin(), aliases_.end(), alias) ||
+         (!addedAliases_.empty() && addedAliases_.count(alias));
 }
 
 void AliasHistory::Add(std::string_view host, const DosKey& alias) {
-  byHost_.emplace(host, alias);
-  aliases_.insert(alias);
+  added_.push_back({std::uint32_t(names_.size()), std::uint16_t(host.size()), alias});
+  names_.append(host);
+  addedAliases_.insert(alias);
+}
+
+void AliasHistory::Settle() {
+  if (added_.empty()) return;
+  const auto byHost = [this](const Given& a, const Given& b) { return Host(a) < Host(b); };
+  std::sort(added_.begin(), added_.end(), byHost);
+  const std::size_t old = byHost_.size();
+  byHost_.insert(byHost_.end(), added_.begin(), added_.end());
+  std::inplace_merge(byHost_.begin(), byHost_.begin() + std::ptrdiff_t(old), byHost_.end(), byHost);
+  const std::size_t oldAliases = aliases_.size();
+  for (const Given& g : added_) aliases_.push_back(g.alias);
+  std::sort(aliases_.begin() + std::ptrdiff_t(oldAliases), aliases_.end());
+  std::inplace_merge(aliases_.begin(), aliases_.begin() + std::ptrdiff_t(oldAliases),
+                     aliases_.end());
+  added_.clear();
+  added_.shrink_to_fit();
+  addedAliases_ = {};
+  names_.shrink_to_fit();
+  byHost_.shrink_to_fit();
+  aliases_.shrink_to_fit();
 }
 
 std::vector<std::string> DosNames(const std::vector<std::string>& hostNames) {

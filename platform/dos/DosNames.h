@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,20 +38,32 @@ using DosKeySet = std::unordered_set<DosKey, DosKeyHash>;
 
 // Every alias handed out in one directory, with the host name it was given to, kept when that
 // name has gone: a returned DOS name must never come to name a file the user did not choose.
+// It lives as long as the machine, so it is kept small: the names in one block, and two sorted
+// tables of fixed-size records.
 class AliasHistory {
  public:
+  // The alias host was given, up to the last Settle.
   const DosKey* Of(std::string_view host) const;
-  bool Has(const DosKey& alias) const { return aliases_.count(alias) != 0; }
+  // Whether alias was handed out, Settled or not.
+  bool Has(const DosKey& alias) const;
   void Add(std::string_view host, const DosKey& alias);
-  std::size_t size() const { return byHost_.size(); }
+  // Files the aliases added since the last call where Of finds them.
+  void Settle();
+  std::size_t size() const { return byHost_.size() + added_.size(); }
 
  private:
-  struct HostHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  struct Given {
+    std::uint32_t at;  // the host name in names_
+    std::uint16_t length;
+    DosKey alias;
   };
-  std::unordered_map<std::string, DosKey, HostHash, std::equal_to<>> byHost_;
-  DosKeySet aliases_;
+  std::string_view Host(const Given& g) const { return {names_.data() + g.at, g.length}; }
+
+  std::string names_;
+  std::vector<Given> byHost_;    // sorted by host name
+  std::vector<DosKey> aliases_;  // sorted
+  std::vector<Given> added_;     // since the last Settle
+  DosKeySet addedAliases_;
 };
 
 // Names the entries of a directory and sorts them by DOS name. A host name keeps the alias
