@@ -6,9 +6,12 @@
 //
 // Host names are shown as 8.3 names in capitals. A name that does not fit, or that differs
 // from another only in case, gets an alias (LONGNA~1.TXT, ~1 to ~9, then a hash form such as
-// LO3F2A~1.TXT) built from the directory's listing sorted by host name, so it stays the same
-// while the directory does; characters DOS rejects become "_". A path component is looked up
-// by DOS name, then by host name as it is, then by host name without regard to case.
+// LO3F2A~1.TXT) built from the directory's listing sorted by host name; characters DOS rejects
+// become "_". A name keeps its alias while it exists, a new name takes one never handed out,
+// and an alias once handed out never names another host name in that directory until the next
+// power-on (the name that had it takes it back when it comes again). A directory's change is
+// seen by its change time, inode and device. A path component is looked up by DOS name, then
+// by host name as it is, then by host name without regard to case.
 #pragma once
 
 #include <cstdint>
