@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <vrk/platform/Keyboard.h>
+
+#include "SequenceTrie.h"
 
 namespace Platform::TerminalInput {
 
@@ -36,6 +37,8 @@ class KeyDecoder {
   // byte (a mouse report may come in pieces over a slow link); then it is dropped whole.
   static constexpr int SequenceTimeoutMs = 500;
 
+  KeyDecoder();
+
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
   void AddKeyString(std::string_view sequence, KeyStroke key);
 
@@ -58,8 +61,7 @@ class KeyDecoder {
   Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
   Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
   Taken DecodeUtf8(bool final, std::vector<InputEvent>& out);
-  const std::pair<const std::string, KeyStroke>* LongestOwnString() const;
-  bool OwnStringGoesOn() const;
+  void Act(const SequenceMatch& m, bool alt, std::vector<InputEvent>& out);
   void Emit(KeyStroke key, std::vector<InputEvent>& out);
   void Mouse(int button, int column, int row, bool release, bool sgr, std::vector<InputEvent>& out);
 
@@ -69,7 +71,7 @@ class KeyDecoder {
   bool skipping_ = false;    // an overlong sequence is being dropped up to its final byte
   bool prefix_ = false;      // the prefix key came and waits for its key
   bool left_ = false, right_ = false;
-  std::map<std::string, KeyStroke, std::less<>> own_;
+  SequenceTrie sequences_;  // the built-in table and the terminal's own key strings
 };
 
 }  // namespace Platform::TerminalInput
