@@ -113,7 +113,6 @@ void KeyDecoder::AddKeyString(std::string_view sequence, KeyStroke key) {
 
 void KeyDecoder::Feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out) {
   if (bytes.empty()) return;
-  Expire(nowMs, out);  // what waited too long for these bytes is settled without them
   if (pending_.empty()) pendingSince_ = nowMs;
   lastInput_ = nowMs;
   pending_.append(bytes);

@@ -42,9 +42,12 @@ class KeyDecoder {
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
   void AddKeyString(std::string_view sequence, KeyStroke key);
 
-  // Decodes bytes that arrived at nowMs, appending what they complete to out.
+  // Decodes bytes read at nowMs, appending what they complete to out. They go on from what is
+  // pending however late they are read: bytes that waited in the terminal while the program
+  // was busy belong to the sequence before them.
   void Feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out);
-  // Settles an unfinished sequence once its timeout has passed.
+  // Settles an unfinished sequence once its timeout has passed, counted from when its bytes
+  // were read. Called only when no more input is waiting to be read.
   void Expire(long long nowMs, std::vector<InputEvent>& out);
   // When Expire should next be called, or -1 when nothing waits.
   long long Deadline() const;

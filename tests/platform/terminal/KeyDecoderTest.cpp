@@ -224,6 +224,25 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {'e', 0x12}}));
 }
 
+// Bytes read late, after the program was busy, still belong to the sequence they follow: a
+// sequence is timed out only by Expire, which the back end calls when nothing more is waiting.
+TEST(KeyDecoder, BytesReadLateGoOnFromWhatIsPending) {
+  struct Cut {
+    const char *first, *rest;
+    KeyStroke key;
+  };
+  for (const Cut& cut : {Cut{"x\x1b", "[B", Ext(80)}, Cut{"x\x1b[", "B", Ext(80)},
+                         Cut{"x\x1b\x1b", "[B", Ext(160)}}) {
+    SCOPED_TRACE(cut.first);
+    KeyDecoder decoder;
+    std::vector<InputEvent> out;
+    decoder.Feed(cut.first, 0, out);
+    decoder.Feed(cut.rest, 2000, out);
+    decoder.Expire(2000 + KeyDecoder::SequenceTimeoutMs, out);
+    EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{{'x', 0x2D}, cut.key}));
+  }
+}
+
 // A sequence too long to be a key is given up at the same byte whether it arrives whole or
 // a byte at a time, so the keys that follow it are the same.
 TEST(KeyDecoder, OverlongSequenceEndsAlikeWholeOrByteByByte) {
