@@ -14,6 +14,7 @@ namespace Platform::TerminalInput {
 namespace {
 
 constexpr char Esc = 0x1B;
+constexpr char Bel = 0x07;
 constexpr std::size_t LongestSequence = 40;  // past this an unfinished sequence is noise
 
 // Where an escape sequence that the table does not hold ends. An Invalid one ends before its
@@ -41,10 +42,13 @@ Sequence Dropped(std::string_view s, std::size_t from) {
   return s[from] == Esc ? Status(Sequence::Invalid, from) : Status(Sequence::Complete, from + 1);
 }
 
-// ESC [ M and three bytes is an old-style mouse report.
+// ESC [ M and three bytes of 32 or more is an old-style mouse report (the table reads it); one
+// with a byte below 32 is none: ESC [ M is dropped and the bytes after it are input of their
+// own.
 Sequence OldMouse(std::string_view s) {
   for (std::size_t i = 3; i < 6; ++i) {
     if (i == s.size()) return Status(Sequence::Incomplete, i);
+    if (static_cast<std::uint8_t>(s[i]) < 32) return Status(Sequence::Invalid, 3);
   }
   return Status(Sequence::Complete, 6);
 }
@@ -91,6 +95,12 @@ bool Introduces(char c) {
   return c == '[' || c == 'O';
 }
 
+// After ESC: an operating system command, device control string, application program command,
+// privacy message or start of string, each a control string up to its terminator.
+bool IntroducesString(char c) {
+  return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
+}
+
 KeyStroke Prefixed(KeyStroke key) {
   if (key.ch >= '1' && key.ch <= '9')
     return Extended(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + key.ch - '1'));
@@ -132,9 +142,10 @@ long long KeyDecoder::Deadline() const {
   return SequenceOpened() ? lastInput_ + SequenceTimeoutMs : pendingSince_ + EscapeTimeoutMs;
 }
 
-// Whether the pending bytes open with ESC [ or ESC O (after a second ESC for Alt): a sequence
-// whose rest may come in a later read.
+// Whether the pending bytes open with ESC [ or ESC O (after a second ESC for Alt), or a control
+// string: a sequence whose rest may come in a later read.
 bool KeyDecoder::SequenceOpened() const {
+  if (pending_.size() > 1 && pending_[0] == Esc && IntroducesString(pending_[1])) return true;
   std::size_t introducer = pending_.starts_with("\x1b\x1b") ? 2 : 1;
   return pending_[0] == Esc && pending_.size() > introducer && Introduces(pending_[introducer]);
 }
@@ -189,6 +200,7 @@ KeyDecoder::Taken KeyDecoder::DecodeEscape(bool final, std::vector<InputEvent>& 
   if (alt && pending_.size() == 2 && !final) return std::nullopt;
   if (pending_.size() > start + 1 && Introduces(pending_[start + 1]))
     return DecodeSequence(alt, final, out);
+  if (IntroducesString(pending_[1])) return DecodeString(final, out);
   auto next = static_cast<std::uint8_t>(pending_[1]);
   if (auto key = AltOf(next); key && next != Esc) {
     Emit(*key, out);
@@ -223,6 +235,28 @@ KeyDecoder::Taken KeyDecoder::DecodeSequence(bool alt, bool final, std::vector<I
   }
   if (s.state == Sequence::Overlong) skipping_ = true;
   return start + s.length;
+}
+
+// A control string: dropped up to its terminator, BEL or ST (ESC \); an ESC that starts anything
+// else ends it too and is read afresh. Nothing after the introducer is Alt with its key, as with
+// ESC [. Cut short, it is dropped whole.
+KeyDecoder::Taken KeyDecoder::DecodeString(bool final, std::vector<InputEvent>& out) {
+  if (pending_.size() == 2) {
+    if (!final) return std::nullopt;
+    Emit(*AltOf(static_cast<std::uint8_t>(pending_[1])), out);
+    return 2;
+  }
+  for (std::size_t i = 2; i < pending_.size(); ++i) {
+    if (pending_[i] == Bel) return i + 1;
+    if (pending_[i] != Esc) continue;
+    if (i + 1 == pending_.size()) break;
+    return pending_[i + 1] == '\\' ? i + 2 : i;
+  }
+  if (final) return pending_.size();
+  // What the string holds is dropped in any case: only its introducer and its last byte (which
+  // may be the ESC of its terminator) are kept, so that a string never ended takes no memory.
+  if (pending_.size() > LongestKept) pending_.erase(2, pending_.size() - 3);
+  return std::nullopt;
 }
 
 // What a sequence of the table gives, with Alt when a second ESC came before it.

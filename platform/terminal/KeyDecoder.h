@@ -37,6 +37,10 @@ class KeyDecoder {
   // byte (a mouse report may come in pieces over a slow link); then it is dropped whole.
   static constexpr int SequenceTimeoutMs = 500;
 
+  // The most a control string (OSC, DCS, APC, PM, SOS) keeps waiting while its terminator is
+  // awaited: what it holds is dropped, so a string never ended takes no more.
+  static constexpr std::size_t LongestKept = 64;
+
   KeyDecoder();
 
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
@@ -51,6 +55,8 @@ class KeyDecoder {
   void Expire(long long nowMs, std::vector<InputEvent>& out);
   // When Expire should next be called, or -1 when nothing waits.
   long long Deadline() const;
+  // The bytes held for the rest of a sequence.
+  std::size_t PendingBytes() const { return pending_.size(); }
 
  private:
   // The bytes that decoding the item at the front of the pending ones took; empty when the
@@ -63,6 +69,7 @@ class KeyDecoder {
   Taken DecodeOne(bool final, std::vector<InputEvent>& out);
   Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
   Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
+  Taken DecodeString(bool final, std::vector<InputEvent>& out);
   Taken DecodeUtf8(bool final, std::vector<InputEvent>& out);
   void Act(const SequenceMatch& m, bool alt, std::vector<InputEvent>& out);
   void Emit(KeyStroke key, std::vector<InputEvent>& out);

@@ -78,7 +78,7 @@ void SequenceTrie::Walk(int node, std::string_view bytes, std::size_t at, int or
     if (byte == bytes[at]) Walk(child, bytes, at + 1, origin, capture, found);
   WalkNumber(n.wild[Number], Number, bytes, at, origin, capture, found);
   WalkNumber(n.wild[Modifier], Modifier, bytes, at, origin, capture, found);
-  if (n.wild[Byte] >= 0) {
+  if (n.wild[Byte] >= 0 && static_cast<unsigned char>(bytes[at]) >= 32) {
     if (capture.count < capture.numbers.size())
       capture.numbers[capture.count++] = static_cast<unsigned char>(bytes[at]) - 32;
     Walk(n.wild[Byte], bytes, at + 1, origin, capture, found);

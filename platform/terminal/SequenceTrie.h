@@ -41,7 +41,7 @@ class SequenceTrie {
 
   // A pattern is the sequence's bytes, where '#' stands for a number (no digits or some, taken
   // in numbers), '%' for a number that gives the modifiers as xterm codes them (2 Shift, 3
-  // Alt, 5 Ctrl ...) and '*' for one byte (taken less 32: a mouse report's cell).
+  // Alt, 5 Ctrl ...) and '*' for one byte of 32 or more (taken less 32: a mouse report's cell).
   void AddPattern(std::string_view pattern, SequenceMeaning meaning, Origin origin);
   // Every byte stands for itself.
   void AddLiteral(std::string_view bytes, SequenceMeaning meaning, Origin origin);
