@@ -177,7 +177,7 @@ KeyDecoder::Taken KeyDecoder::DecodeOne(bool final, std::vector<InputEvent>& out
   auto lead = static_cast<std::uint8_t>(pending_[0]);
   if (lead == Esc) return DecodeEscape(final, out);
   if (lead >= 0x80) return DecodeUtf8(final, out);
-  Emit(Typed(lead), out);
+  for (KeyStroke key : TypedKeys(lead)) Emit(key, out);
   return 1;
 }
 
@@ -291,7 +291,7 @@ KeyDecoder::Taken KeyDecoder::DecodeUtf8(bool final, std::vector<InputEvent>& ou
   Utf8Char c = NextUtf8(pending_);
   if (c.state == Utf8Char::Unfinished && !final) return std::nullopt;
   if (c.state == Utf8Char::Whole)
-    for (char ascii : TypedAscii(c.character)) Emit(Typed(static_cast<std::uint8_t>(ascii)), out);
+    for (KeyStroke key : TypedKeys(c.character)) Emit(key, out);
   return c.length;
 }
 
