@@ -70,8 +70,9 @@ void SequenceTrie::Walk(int node, std::string_view bytes, std::size_t at, int or
     found.mods = capture.mods;
     found.numbers = capture.numbers;
   }
+  if (!n.below[origin]) return;
   if (at == bytes.size()) {
-    found.goesOn = found.goesOn || n.below[origin];
+    found.goesOn = true;
     return;
   }
   for (const auto& [byte, child] : n.next)
