@@ -276,11 +276,13 @@ void KeyDecoder::Act(const SequenceMatch& m, bool alt, std::vector<InputEvent>& 
       Emit(alt ? AltOf(meaning.stroke.ch).value_or(meaning.stroke) : meaning.stroke, out);
       break;
     case SequenceMeaning::OldMouse:
-      Mouse(n[0], n[1], n[2], false, false, out);
-      break;
     case SequenceMeaning::SgrPress:
     case SequenceMeaning::SgrRelease:
-      Mouse(n[0], n[1], n[2], meaning.kind == SequenceMeaning::SgrRelease, true, out);
+      // A report carries its modifiers in its button: an ESC before it is Esc, typed while the
+      // mouse moved.
+      if (alt) Emit(Typed(27), out);
+      Mouse(n[0], n[1], n[2], meaning.kind == SequenceMeaning::SgrRelease,
+            meaning.kind != SequenceMeaning::OldMouse, out);
       break;
   }
 }

@@ -443,6 +443,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {InputEvent{InputEvent::Key, {'a', 0x1E}}, Cell(2, 2),
                    InputEvent{InputEvent::Key, {'b', 0x30}}}}));
 
+// Esc pressed while the mouse moves: its ESC comes just before a report, and stays Esc.
+TEST(KeyDecoder, EscJustBeforeAMouseReportIsEsc) {
+  for (const std::string& report : {std::string("\x1b[<35;2;2M"), std::string("\x1b[MC\"\"")}) {
+    KeyDecoder decoder;
+    EXPECT_EQ(Decode(decoder, "\x1b" + report),
+              (std::vector<InputEvent>{InputEvent{InputEvent::Key, {27, 1}}, Cell(2, 2)}));
+  }
+}
+
 TEST(KeyDecoder, MouseMotionDoesNotUseUpThePrefix) {
   KeyDecoder decoder;
   EXPECT_EQ(Decode(decoder,
