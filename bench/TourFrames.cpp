@@ -63,13 +63,12 @@ const PageScript Tour[] = {
 class Recorder : public Platform::Headless {
  public:
   std::vector<Frame> frames;
-  void Present() override {
+  void Show(const Platform::Frame& shown) override {
     Frame f;
-    auto video = Platform::VideoMemory();
-    std::copy(video.begin(), video.end(), f.video.begin());
-    f.cursor = Platform::Cursor();
+    std::copy(shown.video.begin(), shown.video.end(), f.video.begin());
+    f.cursor = shown.cursor;
     if (frames.empty() || !(frames.back() == f)) frames.push_back(f);
-    Headless::Present();
+    Headless::Show(shown);
   }
 };
 

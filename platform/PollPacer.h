@@ -23,6 +23,9 @@ class PollPacer {
   // screen) is late by no more than that.
   static constexpr int FirstWaitMs = 8;
   static constexpr int LongestWaitMs = 50;
+  // A back end on virtual time (headless) lets this much pass at each test that may wait:
+  // its tests take no real time, so how long they would wait is no guide.
+  static constexpr int VirtualWaitMs = 5;
 
   // The milliseconds the test starting at now may wait for input: 0 after real work.
   int Begin(Clock::time_point now);

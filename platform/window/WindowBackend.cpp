@@ -1,28 +1,20 @@
 #include "WindowBackend.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include <vrk/platform/Cp437.h>
-#include <vrk/platform/Keyboard.h>
-#include <vrk/platform/Mouse.h>
 #include <vrk/platform/Video.h>
 #include <vrk/platform/VideoWrites.h>
 
 #include "SdlKeys.h"
+#include "platform/Presenter.h"
 
 namespace Platform::Window {
 
 namespace {
-
-Uint64 Micros() {
-  return Sdl().SDL_GetPerformanceCounter() * 1000000 / Sdl().SDL_GetPerformanceFrequency();
-}
 
 // The largest whole-number scale at which the picture fits the desktop, at least 1.
 int DesktopScale(const Raster::Display& display) {
@@ -70,8 +62,8 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   viewport_.scale = scale;
   Resize(display_);
   Sdl().SDL_StartTextInput();
-  start_ = lastPoll_ = Micros();
-  WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
+  if (config_.adapter == Adapter::CGA)
+    WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
 }
 
 WindowBackend::~WindowBackend() {
@@ -105,33 +97,37 @@ void WindowBackend::Resize(const Raster::Display& display) {
 }
 
 long long WindowBackend::FrameNow() const {
-  return static_cast<long long>((Micros() - start_) * display_.frameHz / 1000000);
+  return ThePresenter().TickNow();
 }
 
-void WindowBackend::Present() {
-  presentedAt_ = Micros();
-  const std::span<const std::uint8_t> video = VideoMemory();
-  if (!std::equal(video.begin(), video.end(), presentedVideo_.begin())) {
-    drew_ = true;
-    std::copy(video.begin(), video.end(), presentedVideo_.begin());
-  }
-  Pump(0);
-  ShowFrame(FrameNow());
+void WindowBackend::ModeChanged(std::uint8_t mode) {
+  const Raster::Display display = Raster::DisplayOf(config_.adapter, mode);
+  if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
+      display.mono != display_.mono)
+    Resize(display);
+}
+
+void WindowBackend::Show(const Frame& frame) {
+  std::copy(frame.video.begin(), frame.video.end(), video_.begin());
+  cursor_ = frame.cursor;
+  tick_ = frame.tick;
+  Draw(video_, cursor_, tick_);
+}
+
+void WindowBackend::ShowFrame(long long frame) {
+  Draw(VideoMemory(), Cursor(), frame);
 }
 
 // Only the cells whose look changed are drawn again, and only the rows' spans of them go to
 // the display; an unchanged picture is not put out at all.
-void WindowBackend::ShowFrame(long long frame) {
+void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
+                         long long frame) {
   SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_);
   if (!surface) return;  // a window being resized has none for a moment: drawn when it has
-  Raster::Display display = Raster::MachineDisplay();
-  if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
-      display.mono != display_.mono)
-    Resize(display);
   if (snowFrame_ >= 0 && frame > snowFrame_) snow_.clear();
   if (!snow_.empty()) snowFrame_ = frame;
   Raster::Looks looks;
-  Raster::MachineLooks(display_, Raster::PhaseAt(frame), looks);
+  Raster::LooksOf(display_, video, cursor, Raster::PhaseAt(frame), looks);
   for (const SnowCell& s : snow_) {
     looks[s.cell].attr = s.attr;
     looks[s.cell].snow = s.bits;
@@ -196,65 +192,31 @@ Raster::Frame WindowBackend::ReadBack() {
   return out;
 }
 
-// A key-pressed test right after the one before is a wait loop: it sleeps until input or the
-// next change of blink or snow. One after the program has worked answers at once. The frame
-// the test presents first is the back end's own work, not the program's: on a slow build it
-// alone could take longer than WorkMicros, and every wait loop would spin.
-void WindowBackend::AwaitInput() {
-  const bool working = drew_ || presentedAt_ > lastPoll_ + WorkMicros;
-  drew_ = false;
-  const int wait = working ? 0 : MsToNextChange();
-  if (wait > 0) ++waits_;
-  Pump(wait);
-  lastPoll_ = Micros();
-}
-
-void WindowBackend::Delay(int ms) {
-  const Uint64 end = Micros() + static_cast<Uint64>(std::max(ms, 0)) * 1000;
-  for (Uint64 now = Micros(); now < end; now = Micros()) {
-    ShowFrame(FrameNow());
-    const int left = static_cast<int>((end - now + 999) / 1000);
-    Pump(std::min(left, MsToNextChange()));
+// Snow shows for one frame: while it does, the wait ends at the next.
+void WindowBackend::Await(int timeoutMs, Input& input) {
+  if (!snow_.empty()) {
+    const int frameMs = (1000 + display_.frameHz - 1) / display_.frameHz;
+    timeoutMs = timeoutMs < 0 ? frameMs : std::min(timeoutMs, frameMs);
   }
+  Pump(timeoutMs, input);
+  if (redraw_) Draw(video_, cursor_, FrameNow());
 }
 
-// The next frame starts with the adapter's next vertical retrace.
-void WindowBackend::Retrace() {
-  const long long next = FrameNow() + 1;
-  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
-  for (Uint64 now = Micros(); now < at; now = Micros())
-    Pump(static_cast<int>((at - now + 999) / 1000));
-  ShowFrame(next);
-}
-
-int WindowBackend::MsToNextChange() const {
-  const long long frame = FrameNow();
-  long long next = (frame / Raster::CursorBlinkFrames + 1) * Raster::CursorBlinkFrames;
-  if (!snow_.empty()) next = frame + 1;
-  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
-  const Uint64 now = Micros();
-  return at > now ? static_cast<int>((at - now + 999) / 1000) : 0;
-}
-
-bool WindowBackend::Pump(int timeoutMs) {
-  bool input = false;
+void WindowBackend::Pump(int timeoutMs, Input& input) {
   SDL_Event e;
-  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, 0))) return false;
+  // SDL waits without end for -1.
+  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1))) return;
   do {
-    input = input || e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
-            e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
-            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
-    Handle(e);
+    Handle(e, input);
   } while (Sdl().SDL_PollEvent(&e));
-  return input;
 }
 
-void WindowBackend::Handle(const SDL_Event& e) {
+void WindowBackend::Handle(const SDL_Event& e, Input& input) {
   switch (e.type) {
     case SDL_QUIT:
       // Closing the window ends the program as a hang-up ends it on the terminal.
       Sdl().SDL_HideWindow(window_);
-      raise(SIGHUP);
+      input.HangUp();
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Capture(false);
@@ -263,25 +225,20 @@ void WindowBackend::Handle(const SDL_Event& e) {
         redraw_ = true;
       break;
     case SDL_KEYDOWN:
-      Key(e.key);
+      Key(e.key, input);
       break;
     case SDL_TEXTINPUT:
-      if (swallowText_) break;
-      for (std::string_view text(e.text.text); !text.empty();) {
-        const Utf8Char c = NextUtf8(text);
-        if (c.state == Utf8Char::Whole) PushTyped(c.character);
-        text.remove_prefix(c.length);
-      }
+      if (!swallowText_) input.Text(e.text.text);
       break;
     case SDL_MOUSEMOTION:
-      Motion(e.motion.xrel, e.motion.yrel);
+      Motion(e.motion.xrel, e.motion.yrel, input);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      Button(e.button);
+      Button(e.button, input);
       break;
     case SDL_MOUSEWHEEL:
-      MouseMoveBy(0, -e.wheel.y * WheelRows * PixelsPerCell);
+      input.MouseWheel(-e.wheel.y);
       break;
     default:
       break;
@@ -290,7 +247,7 @@ void WindowBackend::Handle(const SDL_Event& e) {
 
 // Alt-Enter and Ctrl-Alt are the window's own; every other key goes to the machine. A key
 // that made a stroke of its own with Ctrl or Alt types no text as well.
-void WindowBackend::Key(const SDL_KeyboardEvent& key) {
+void WindowBackend::Key(const SDL_KeyboardEvent& key, Input& input) {
   const Uint16 mod = key.keysym.mod;
   const SDL_Scancode scancode = key.keysym.scancode;
   swallowText_ = false;
@@ -304,20 +261,20 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key) {
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);
   std::optional<KeyStroke> stroke = KeyOf(scancode, key.keysym.sym, mod);
   if (!stroke) return;
-  PushKey(*stroke);
+  input.Key(*stroke);
   swallowText_ = (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
 }
 
-void WindowBackend::Button(const SDL_MouseButtonEvent& button) {
+void WindowBackend::Button(const SDL_MouseButtonEvent& button, Input& input) {
   const bool down = button.state == SDL_PRESSED;
   if (down) Capture(true);
   if (button.button == SDL_BUTTON_LEFT) left_ = down;
   if (button.button == SDL_BUTTON_RIGHT) right_ = down;
-  MouseButtons(left_, right_);
+  input.MouseButtons(left_, right_);
 }
 
 // Host pixels over the picture become the mouse driver's pixels (640x200 over the screen).
-void WindowBackend::Motion(int dx, int dy) {
+void WindowBackend::Motion(int dx, int dy, Input& input) {
   const double perX = 640.0 / (display_.Width() * viewport_.scale);
   const double perY = 200.0 / (display_.Height() * viewport_.scale);
   mickeyX_ += dx * perX;
@@ -325,7 +282,7 @@ void WindowBackend::Motion(int dx, int dy) {
   const int moveX = static_cast<int>(mickeyX_), moveY = static_cast<int>(mickeyY_);
   mickeyX_ -= moveX;
   mickeyY_ -= moveY;
-  if (moveX || moveY) MouseMoveBy(moveX, moveY);
+  if (moveX || moveY) input.MouseBy(moveX, moveY);
 }
 
 // While captured the host pointer is the machine's alone, so it is not stopped at the edge.
@@ -337,7 +294,7 @@ void WindowBackend::Capture(bool on) {
 // A CGA shows a write past the retrace as snow: a few cells near it, for one frame, drawn
 // with a garbled glyph in the attribute being written.
 void WindowBackend::Snow(int offset, int bytes) {
-  if (config_.adapter != Adapter::CGA || offset >= VideoBytes || offset + bytes <= 0) return;
+  if (offset >= VideoBytes || offset + bytes <= 0) return;
   const int first = std::clamp(offset, 0, VideoBytes - 1) / CellBytes;
   const int last = std::clamp(offset + bytes - 1, 0, VideoBytes - 1) / CellBytes;
   const std::uint8_t attr = VideoMemory()[first * CellBytes + 1];

@@ -129,10 +129,10 @@ class Player : public Platform::Headless {
       : steps_(std::move(steps)), font_(std::move(font)) {
     FeedSegment();
   }
-  void AwaitInput() override {
+  void Await(int timeoutMs, Platform::Input& input) override {
     for (;;) {
       try {
-        return Headless::AwaitInput();
+        return Headless::Await(timeoutMs, input);
       } catch (const Platform::InputExhausted&) {
         if (next_ == steps_.size()) throw;
         VrkPlay::WriteShot(steps_[next_++].shot, font_);

@@ -1,0 +1,56 @@
+#include <signal.h>
+
+#include <vrk/platform/Backend.h>
+#include <vrk/platform/Cp437.h>
+#include <vrk/platform/Mouse.h>
+
+namespace Platform {
+
+void Input::Key(KeyStroke key) {
+  PushKey(key);
+  delivered_ = true;
+}
+
+void Input::Text(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const Utf8Char c = NextUtf8(utf8);
+    if (c.state == Utf8Char::Whole) Typed(c.character);
+    utf8.remove_prefix(c.length);
+  }
+}
+
+void Input::Typed(char32_t character) {
+  PushTyped(character);
+  delivered_ = true;
+}
+
+void Input::MouseAtCell(int column, int row) {
+  MouseReportCell(column, row);
+  delivered_ = true;
+}
+
+void Input::MouseBy(int dxPixels, int dyPixels) {
+  MouseMoveBy(dxPixels, dyPixels);
+  delivered_ = true;
+}
+
+void Input::MouseButtons(bool left, bool right) {
+  Platform::MouseButtons(left, right);
+  delivered_ = true;
+}
+
+void Input::MouseWheel(int notches) {
+  MouseBy(0, notches * WheelRows * PixelsPerCell);
+}
+
+void Input::HangUp() {
+  raise(SIGHUP);
+}
+
+bool Input::Take() {
+  const bool delivered = delivered_;
+  delivered_ = false;
+  return delivered;
+}
+
+}  // namespace Platform
