@@ -4,6 +4,7 @@
 #include <vrk/platform/headless/Headless.h>
 
 #include "Demo.h"
+#include "platform/ProgramRun.h"
 
 namespace VrkBench {
 
@@ -77,11 +78,7 @@ std::vector<Frame> Run(std::size_t pages) {
   Recorder io;
   for (std::size_t p = 0; p < pages; ++p) Tour[p].keys(io);
   Platform::PowerOn({}, io);
-  try {
-    Demo::RunDemo();
-  } catch (const Platform::InputExhausted&) {
-  } catch (const Platform::ProgramEnd&) {
-  }
+  Platform::RunProgram(Demo::RunDemo);
   return io.frames;
 }
 

@@ -7,8 +7,7 @@
 
 #include "WindowBackend.h"
 #include "platform/DisplayChoice.h"
-#include "platform/terminal/ExitLines.h"
-#include "platform/terminal/TermInfo.h"
+#include "platform/ProgramRun.h"
 
 namespace Platform::Window {
 
@@ -39,17 +38,7 @@ int RunInWindow(const std::function<void()>& program, const MachineConfig& confi
     std::fprintf(stderr, "%s.\n", e.what());
     return 2;
   }
-  PowerOn(config, *backend);
-  int code = 0;
-  try {
-    program();
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-  }
-  backend.reset();
-  Terminal::WriteExitLines(TerminalSetup::Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                                     std::getenv("LANG")));
-  return code;
+  return RunOnDisplay(config, *backend, program, [&backend] { backend.reset(); });
 }
 
 }  // namespace Platform::Window

@@ -13,6 +13,7 @@
 #include "EventScript.h"
 #include "Programs.h"
 #include "Screenshot.h"
+#include "platform/ProgramRun.h"
 
 namespace {
 
@@ -173,12 +174,7 @@ int main(int argc, char** argv) {
   Platform::PowerOn(o.machine, player);
   int status = 0;
   try {
-    try {
-      o.program();
-    } catch (const Platform::InputExhausted&) {
-    } catch (const Platform::ProgramEnd& end) {
-      status = end.code;
-    }
+    status = Platform::RunProgram(o.program).code;
     if (!o.finalShot.empty()) VrkPlay::WriteShot(o.finalShot, o.font);
     for (const std::string& shot : player.ShotsLeft())
       std::cerr << "vrkplay: the program ended before shot:" << shot << "\n";

@@ -9,10 +9,10 @@
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Cp437.h>
 
-#include "NarrowLooks.h"
-#include "WriteAll.h"
+#include "terminal/NarrowLooks.h"
+#include "terminal/WriteAll.h"
 
-namespace Platform::Terminal {
+namespace Platform {
 
 namespace {
 
@@ -32,8 +32,8 @@ void WriteExitLines(bool utf8) {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  WriteAll(STDOUT_FILENO, text);
+  Terminal::WriteAll(STDOUT_FILENO, text);
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
-}  // namespace Platform::Terminal
+}  // namespace Platform
