@@ -39,7 +39,8 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
   // still chooses any driver.
   Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  videoSystem_ = SdlSubsystem(SDL_INIT_VIDEO);
+  if (!videoSystem_.Started()) {
     const std::string named = NamedDisplay();
     throw NoDisplay((named.empty() ? "the display" : named) +
                     " does not open (SDL: " + Sdl().SDL_GetError() + ")");
@@ -50,15 +51,10 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   // times more) at every blink.
   Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = DesktopScale(display_);
-  window_ = Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   display_.Width() * scale, display_.Height() * scale,
-                                   SDL_WINDOW_RESIZABLE);
-  if (!window_ || !Sdl().SDL_GetWindowSurface(window_)) {
-    std::string why = Sdl().SDL_GetError();
-    if (window_) Sdl().SDL_DestroyWindow(window_);
-    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplay(why);
-  }
+  window_.reset(Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       display_.Width() * scale, display_.Height() * scale,
+                                       SDL_WINDOW_RESIZABLE));
+  if (!window_ || !Sdl().SDL_GetWindowSurface(window_.get())) throw NoDisplay(Sdl().SDL_GetError());
   viewport_.scale = scale;
   Resize(display_);
   Sdl().SDL_StartTextInput();
@@ -67,10 +63,7 @@ WindowBackend::WindowBackend(const MachineConfig& config)
 }
 
 WindowBackend::~WindowBackend() {
-  WatchDirectWrites({});
-  Sdl().SDL_FreeSurface(picture_);
-  Sdl().SDL_DestroyWindow(window_);
-  Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (config_.adapter == Adapter::CGA) WatchDirectWrites({});
 }
 
 const Raster::CellFont& WindowBackend::FontFor(int height) {
@@ -86,12 +79,13 @@ void WindowBackend::Resize(const Raster::Display& display) {
   display_ = display;
   frame_ = {display.Width(), display.Height(), {}};
   frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
-  Sdl().SDL_FreeSurface(picture_);
-  picture_ = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
+  picture_.reset(Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
       frame_.pixels.data(), frame_.width, frame_.height, 32,
-      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888));
+  if (!picture_)
+    throw std::runtime_error(std::string("the window's picture: ") + Sdl().SDL_GetError());
   if (resized)
-    Sdl().SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
+    Sdl().SDL_SetWindowSize(window_.get(), display.Width() * viewport_.scale,
                             display.Height() * viewport_.scale);
   redraw_ = true;
 }
@@ -122,7 +116,7 @@ void WindowBackend::ShowFrame(long long frame) {
 // the display; an unchanged picture is not put out at all.
 void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
                          long long frame) {
-  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
   if (!surface) return;  // a window being resized has none for a moment: drawn when it has
   if (snowFrame_ >= 0 && frame > snowFrame_) snow_.clear();
   if (!snow_.empty()) snowFrame_ = frame;
@@ -171,24 +165,25 @@ void WindowBackend::Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, boo
     SDL_Rect from = r;
     r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
          r.w * viewport_.scale, r.h * viewport_.scale};
-    Sdl().SDL_BlitScaled(picture_, &from, surface, &r);
+    Sdl().SDL_BlitScaled(picture_.get(), &from, surface, &r);
   }
   if (whole)
-    Sdl().SDL_UpdateWindowSurface(window_);
+    Sdl().SDL_UpdateWindowSurface(window_.get());
   else if (!rects.empty())
-    Sdl().SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    Sdl().SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 Raster::Frame WindowBackend::ReadBack() {
-  SDL_Surface* shown = Sdl().SDL_ConvertSurfaceFormat(Sdl().SDL_GetWindowSurface(window_),
-                                                      SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
+  const SdlSurface shown(
+      surface ? Sdl().SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+  if (!shown) throw std::runtime_error(std::string("the window's pixels: ") + Sdl().SDL_GetError());
   Raster::Frame out{shown->w, shown->h, {}};
   for (int y = 0; y < shown->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
     for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
   }
-  Sdl().SDL_FreeSurface(shown);
   return out;
 }
 
@@ -215,7 +210,7 @@ void WindowBackend::Handle(const SDL_Event& e, Input& input) {
   switch (e.type) {
     case SDL_QUIT:
       // Closing the window ends the program as a hang-up ends it on the terminal.
-      Sdl().SDL_HideWindow(window_);
+      Sdl().SDL_HideWindow(window_.get());
       input.HangUp();
       break;
     case SDL_WINDOWEVENT:
@@ -254,8 +249,8 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key, Input& input) {
   if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
     swallowText_ = true;
     if (key.repeat) return;  // held down, it switches once
-    const bool full = Sdl().SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    Sdl().SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = Sdl().SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Sdl().SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);

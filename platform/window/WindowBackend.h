@@ -56,7 +56,8 @@ class WindowBackend : public Backend {
   long long FrameNow() const;
   // Draws the machine's screen as it shows at frame and puts it on the window.
   void ShowFrame(long long frame);
-  // The window's pixels as 0xRRGGBB, as the frames shown left them.
+  // The window's pixels as 0xRRGGBB, as the frames shown left them; throws
+  // std::runtime_error when SDL cannot give them.
   Raster::Frame ReadBack();
   Viewport Placement() const { return viewport_; }
   bool MouseCaptured() const { return captured_; }
@@ -78,8 +79,9 @@ class WindowBackend : public Backend {
   void Snow(int offset, int bytes);
 
   MachineConfig config_;
-  SDL_Window* window_ = nullptr;
-  SDL_Surface* picture_ = nullptr;  // over frame_
+  SdlSubsystem videoSystem_;  // ends after the window and the picture
+  SdlWindow window_;
+  SdlSurface picture_;  // over frame_
   Speaker speaker_;
   std::map<int, Raster::CellFont> fonts_;
   Raster::Display display_{};
