@@ -18,13 +18,6 @@ int NoWindow(const std::string& why) {
   return 2;
 }
 
-int RunInDefaultWindow(const std::function<void()>& program) {
-  return RunInWindow(program);
-}
-
-// Linked in, the window back end is there for VRK_DISPLAY=window.
-[[maybe_unused]] const bool offered = (OfferWindowDisplay(&RunInDefaultWindow), true);
-
 }  // namespace
 
 int RunInWindow(const std::function<void()>& program, const MachineConfig& config) {
@@ -42,3 +35,8 @@ int RunInWindow(const std::function<void()>& program, const MachineConfig& confi
 }
 
 }  // namespace Platform::Window
+
+// Linked in, the window back end is there for VRK_DISPLAY=window.
+int Platform::RunInWindowDisplay(const std::function<void()>& program) {
+  return Window::RunInWindow(program);
+}
