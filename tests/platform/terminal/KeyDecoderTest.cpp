@@ -7,9 +7,6 @@
 #include "platform/terminal/KeyDecoder.h"
 
 namespace Platform {
-bool operator==(KeyStroke a, KeyStroke b) {
-  return a.ch == b.ch && a.scan == b.scan;
-}
 void PrintTo(KeyStroke k, std::ostream* os) {
   *os << "{" << int(k.ch) << "," << int(k.scan) << "}";
 }
