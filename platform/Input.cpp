@@ -1,8 +1,9 @@
 #include <signal.h>
 
 #include <vrk/platform/Backend.h>
-#include <vrk/platform/Cp437.h>
 #include <vrk/platform/Mouse.h>
+
+#include "Utf8Text.h"
 
 namespace Platform {
 
@@ -12,11 +13,7 @@ void Input::Key(KeyStroke key) {
 }
 
 void Input::Text(std::string_view utf8) {
-  while (!utf8.empty()) {
-    const Utf8Char c = NextUtf8(utf8);
-    if (c.state == Utf8Char::Whole) Typed(c.character);
-    utf8.remove_prefix(c.length);
-  }
+  for (char32_t c : WholeCharacters(utf8)) Typed(c);
 }
 
 void Input::Typed(char32_t character) {
