@@ -47,7 +47,7 @@ void IOFatal(int number, int reported) {
   Platform::KeepOnExit(text);  // still readable once the program has gone
   while (!Platform::KeyPressed()) {
   }
-  Platform::Halt(1);
+  Platform::FatalHalt();
 }
 
 }  // namespace IOVRK

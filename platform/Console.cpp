@@ -196,6 +196,11 @@ void Halt(int code) {
   throw ProgramEnd{code};
 }
 
+void FatalHalt() {
+  State().presenter.Present();
+  throw ProgramEnd{1, true};
+}
+
 void KeepOnExit(std::string_view line) {
   State().keptLines.emplace_back(line);
 }

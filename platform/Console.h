@@ -45,6 +45,10 @@ void WriteLn(std::string_view text = {});
 
 // Ends the program: shows the last frame and throws ProgramEnd{code}.
 [[noreturn]] void Halt(int code);
+// Ends the program after a fatal error whose message the console shows (written, or kept by
+// KeepOnExit): status 1. Where standard output is not the terminal, the exit lines go to
+// standard error instead, so that standard output holds only what the program wrote there.
+[[noreturn]] void FatalHalt();
 
 // Lines to write again on the user's own screen after the program has gone: what the console
 // wrote since it was last cleared or a key was last read, and messages kept by KeepOnExit.

@@ -25,14 +25,14 @@ std::string ExitLineText(const std::string& line, bool utf8) {
 
 }  // namespace
 
-void WriteExitLines(bool utf8) {
+void WriteExitLines(bool utf8, int fd) {
   std::string text;
   for (const std::string& line : ExitLines()) text += ExitLineText(line, utf8) + "\n";
   struct sigaction ignore {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  Terminal::WriteAll(STDOUT_FILENO, text);
+  Terminal::WriteAll(fd, text);
   sigaction(SIGPIPE, &previous, nullptr);
 }
 

@@ -22,6 +22,7 @@ struct MachineConfig {
 // Thrown by Halt: main catches it, restores the terminal and returns the code.
 struct ProgramEnd {
   int code;
+  bool fatal = false;  // ended by a fatal error (FatalHalt)
 };
 
 // Thrown by the headless back end when the program waits for input after the script is spent.

@@ -1,5 +1,7 @@
 #include "ProgramRun.h"
 
+#include <unistd.h>
+
 #include "ExitLines.h"
 #include "Locale.h"
 
@@ -12,7 +14,7 @@ Ending RunProgram(const std::function<void()>& program) {
   } catch (const InputExhausted&) {
     return {Ending::InputExhausted, 0};
   } catch (const ProgramEnd& end) {
-    return {Ending::Halted, end.code};
+    return {Ending::Halted, end.code, end.fatal};
   }
 }
 
@@ -27,7 +29,8 @@ int RunOnDisplay(const MachineConfig& config, Backend& backend,
     throw;
   }
   giveBack();
-  WriteExitLines(EnvironmentIsUtf8());
+  const bool aside = ending.fatal && isatty(STDOUT_FILENO) == 0;
+  WriteExitLines(EnvironmentIsUtf8(), aside ? STDERR_FILENO : STDOUT_FILENO);
   return ending.code;
 }
 

@@ -12,7 +12,8 @@ namespace Platform {
 // How a run of the program ended.
 struct Ending {
   enum Kind { Returned, Halted, InputExhausted } kind = Returned;
-  int code = 0;  // Halt's code; 0 otherwise
+  int code = 0;        // Halt's code; 0 otherwise
+  bool fatal = false;  // ended by a fatal error
   bool operator==(const Ending&) const = default;
 };
 
@@ -22,8 +23,9 @@ Ending RunProgram(const std::function<void()>& program);
 
 // A display's whole run: powers the machine on over backend, runs program, gives the display
 // back (giveBack: the terminal restored, the window closed) on every way out, an exception
-// passing through included, and then writes the exit lines. Returns the exit status: Halt's
-// code, or 0.
+// passing through included, and then writes the exit lines: on standard output, or on standard
+// error after a fatal error where standard output is not the terminal. Returns the exit
+// status: Halt's code, or 0.
 int RunOnDisplay(const MachineConfig& config, Backend& backend,
                  const std::function<void()>& program, const std::function<void()>& giveBack);
 
