@@ -96,6 +96,9 @@ class Backend {
   virtual bool PassTime(int /*ms*/) { return false; }
   // The BIOS set a new video mode.
   virtual void ModeChanged(std::uint8_t /*mode*/) {}
+  // The program waits for input and does nothing else until it comes (the Await that follows
+  // ends only for input or blink): a back end lets go of what only a working program needs.
+  virtual void Resting() {}
 };
 
 }  // namespace Platform

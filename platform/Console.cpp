@@ -103,6 +103,10 @@ bool KeyPressed() {
   return !s.keys.empty();
 }
 
+void WaitForInput() {
+  if (!KeyWaiting()) State().presenter.AwaitInput();
+}
+
 std::uint8_t ReadKey() {
   MachineState& s = State();
   ForgetConsoleLines();

@@ -19,6 +19,11 @@ void StartConsole();
 bool KeyPressed();
 // Waits for a key and returns its character; an extended key gives 0, then its scan code.
 std::uint8_t ReadKey();
+// For a loop that does nothing but wait for a key or the mouse (GetKey's): shows the screen and
+// sleeps until input arrives, however long that is, waking meanwhile only where something on
+// the screen blinks. Returns at once when a key is waiting. A loop that also watches the clock
+// polls KeyPressed instead, whose waits are short.
+void WaitForInput();
 
 void Delay(int ms);
 void Sound(int hz);

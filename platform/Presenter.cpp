@@ -137,6 +137,7 @@ void Presenter::Poll() {
 
 void Presenter::AwaitInput() {
   Present();
+  Current().Resting();
   input_.Take();
   WaitFor(MsToBlink(TickNow()));
   pacer_.Stir();

@@ -49,6 +49,8 @@ class WindowBackend : public Backend {
   void Await(int timeoutMs, Input& input) override;
   int FrameHz() const override { return display_.frameHz; }
   void ModeChanged(std::uint8_t mode) override;
+  // A silent speaker closes while the program rests.
+  void Resting() override { speaker_.Rest(); }
   void Tone(int hz) override { speaker_.Tone(hz); }
   void NoTone() override { speaker_.NoTone(); }
 
