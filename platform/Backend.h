@@ -29,6 +29,11 @@
 
 namespace Platform {
 
+// The adapter's blink, in frames of the back end's clock: blinking characters change every 16,
+// the cursor every 8.
+constexpr int CharacterBlinkFrames = 16;
+constexpr int CursorBlinkFrames = 8;
+
 // Columns first to last (1-based, both included) of one row whose cells changed.
 struct RowSpan {
   int row, first, last;

@@ -9,10 +9,6 @@ namespace Platform {
 
 namespace {
 
-// The adapter's blink: blinking characters change every 16 frames, the cursor every 8.
-constexpr int CharacterBlinkFrames = 16;
-constexpr int CursorBlinkFrames = 8;
-
 bool CursorShows(const CursorState& c) {
   return c.shape() != CursorState::Hidden && c.column >= 1 && c.column <= ScreenColumns &&
          c.row >= 1 && c.row <= ScreenRows;

@@ -101,11 +101,14 @@ void WindowBackend::ModeChanged(std::uint8_t mode) {
     Resize(display);
 }
 
+// A frame the program did not change, in the same blink phase, leaves the picture as it is.
 void WindowBackend::Show(const Frame& frame) {
+  const bool same = frame.changed.empty() && !frame.cursorMoved && !redraw_ && snow_.empty() &&
+                    Raster::PhaseAt(frame.tick) == Raster::PhaseAt(tick_);
   std::copy(frame.video.begin(), frame.video.end(), video_.begin());
   cursor_ = frame.cursor;
   tick_ = frame.tick;
-  Draw(video_, cursor_, tick_);
+  if (!same) Draw(video_, cursor_, tick_);
 }
 
 void WindowBackend::ShowFrame(long long frame) {
