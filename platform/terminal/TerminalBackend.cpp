@@ -1,7 +1,6 @@
 #include "TerminalBackend.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
@@ -99,8 +98,9 @@ void TerminalBackend::Pump(int timeoutMs, Input& input) {
     timeoutMs = static_cast<int>(timeoutMs < 0 ? settle : std::min<long long>(settle, timeoutMs));
   }
   if (hungUp_) {
-    // Nothing more will come: a wait without end would never end.
-    if (timeoutMs > 0) SleepMs(timeoutMs);
+    // Nothing more will come (the hang-up is ignored): a wait without end sleeps a second at a
+    // time, so that the program's own wait does not spin.
+    SleepMs(timeoutMs < 0 ? 1000 : timeoutMs);
     return;
   }
   // The signal handlers' wake-up ends the wait too, so that a resize or a resume noted just
