@@ -11,12 +11,18 @@
 //   - it decides how long a key-pressed test may wait (none after real work by the program,
 //     longer while the program only polls) and calls Await with that time, shortened to the
 //     next change of blink or cursor where the back end draws them itself (FrameHz);
+//   - where the program waits for input and nothing else (a key read, GetKey's loop) it calls
+//     Resting, then Await with -1: the back end sleeps until input, or until that next blink;
 //   - it runs delays and retraces on the real clock, unless the back end keeps virtual time.
 //
 // So a new back end implements Show, Await, Tone and NoTone, and FrameHz when it draws blink
 // and the cursor itself. Everything it reads (keys, text, the mouse, a hang-up) it hands to the
 // Input given to Await, and to nothing else. A back end that goes away leaves the machine
 // without one.
+//
+// Running a program on it is RunOnDisplay's (platform/ProgramRun.h): power-on, the program's
+// end, giving the display back and the exit lines. A back end linked into a program offers its
+// display to VRK_DISPLAY by defining the function DisplayChoice.h declares weakly for it.
 #pragma once
 
 #include <cstdint>
