@@ -103,6 +103,13 @@ double ThreadCpuNanos() {
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
+// What a program's wait does in the window: the screen drawn, then the events looked at.
+void ShowAndLook(Platform::Window::WindowBackend& window) {
+  window.ShowFrame(window.FrameNow());
+  Platform::Input input;
+  window.Await(0, input);
+}
+
 // The window shows frames[0], then the rest one by one: what they cost.
 Cost ShowInWindow(const std::vector<Frame>& frames) {
   setenv("DISPLAY", Server().Name().c_str(), 1);
@@ -112,7 +119,7 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   Platform::Window::WindowBackend window({});
   Platform::PowerOn({}, window);
   Load(frames[0]);
-  window.Present();
+  ShowAndLook(window);
   // The program's work for a frame is done when Present returns; only the server is waited
   // for (SDL's own threads never rest for long).
   const std::vector<pid_t> server = {Server().Pid()};
@@ -120,7 +127,7 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   const Cost start{VrkBench::CpuNanos(getpid()), VrkBench::CpuNanos(server[0]), ThreadCpuNanos()};
   for (std::size_t i = 1; i < frames.size(); ++i) {
     Load(frames[i]);
-    window.Present();
+    ShowAndLook(window);
     std::this_thread::sleep_for(Pace);
   }
   VrkBench::AwaitQuiet(server, QuietMs);

@@ -6,16 +6,6 @@
 
 namespace Platform {
 
-namespace {
-
-DisplayRunner windowDisplay = nullptr;
-
-}  // namespace
-
-void OfferWindowDisplay(DisplayRunner run) {
-  windowDisplay = run;
-}
-
 std::optional<int> RunOnChosenDisplay(const std::function<void()>& program) {
   const char* chosen = std::getenv("VRK_DISPLAY");
   std::string_view name = chosen ? chosen : "";
@@ -24,12 +14,12 @@ std::optional<int> RunOnChosenDisplay(const std::function<void()>& program) {
     std::fprintf(stderr, "VRK_DISPLAY=%s: the displays are \"terminal\" and \"window\".\n", chosen);
     return 2;
   }
-  if (!windowDisplay) {
+  if (RunInWindowDisplay == nullptr) {
     std::fprintf(stderr,
                  "This program was built without the window display (it needs libsdl2-dev).\n");
     return 2;
   }
-  return windowDisplay(program);
+  return RunInWindowDisplay(program);
 }
 
 }  // namespace Platform

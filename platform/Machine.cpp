@@ -1,8 +1,7 @@
-#include <stdexcept>
-
 #include <vrk/platform/Machine.h>
 
 #include "MachineState.h"
+#include "dos/DosPath.h"
 
 namespace Platform {
 
@@ -12,7 +11,7 @@ MachineState& State() {
 }
 
 Backend::~Backend() {
-  if (State().backend == this) State().backend = nullptr;
+  State().presenter.Detach(this);
 }
 
 void PowerOn(const MachineConfig& config, Backend& backend) {
@@ -21,7 +20,6 @@ void PowerOn(const MachineConfig& config, Backend& backend) {
   s = MachineState{};
   s.generation = generation;
   s.config = config;
-  s.backend = &backend;
   s.mode = config.videoMode;
   s.heapSize = config.heapBytes;
   for (int i = 0; i < VideoBytes; i += 2) {
@@ -29,6 +27,8 @@ void PowerOn(const MachineConfig& config, Backend& backend) {
     s.video[i + 1] = 7;
   }
   ResetCursorShape();
+  TakeStartDirectory();
+  s.presenter.Attach(&backend);
 }
 
 const MachineConfig& Config() {
@@ -36,9 +36,7 @@ const MachineConfig& Config() {
 }
 
 Backend& CurrentBackend() {
-  Backend* b = State().backend;
-  if (!b) throw std::logic_error("the machine is not powered on");
-  return *b;
+  return State().presenter.Current();
 }
 
 }  // namespace Platform

@@ -1,28 +1,20 @@
 #include "WindowBackend.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include <vrk/platform/Cp437.h>
-#include <vrk/platform/Keyboard.h>
-#include <vrk/platform/Mouse.h>
 #include <vrk/platform/Video.h>
 #include <vrk/platform/VideoWrites.h>
 
 #include "SdlKeys.h"
+#include "platform/Presenter.h"
 
 namespace Platform::Window {
 
 namespace {
-
-Uint64 Micros() {
-  return Sdl().SDL_GetPerformanceCounter() * 1000000 / Sdl().SDL_GetPerformanceFrequency();
-}
 
 // The largest whole-number scale at which the picture fits the desktop, at least 1.
 int DesktopScale(const Raster::Display& display) {
@@ -47,7 +39,8 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   // library complains on stderr where there is no Wayland. SDL_VIDEODRIVER in the environment
   // still chooses any driver.
   Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  videoSystem_ = SdlSubsystem(SDL_INIT_VIDEO);
+  if (!videoSystem_.Started()) {
     const std::string named = NamedDisplay();
     throw NoDisplay((named.empty() ? "the display" : named) +
                     " does not open (SDL: " + Sdl().SDL_GetError() + ")");
@@ -58,27 +51,19 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   // times more) at every blink.
   Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = DesktopScale(display_);
-  window_ = Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   display_.Width() * scale, display_.Height() * scale,
-                                   SDL_WINDOW_RESIZABLE);
-  if (!window_ || !Sdl().SDL_GetWindowSurface(window_)) {
-    std::string why = Sdl().SDL_GetError();
-    if (window_) Sdl().SDL_DestroyWindow(window_);
-    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplay(why);
-  }
+  window_.reset(Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       display_.Width() * scale, display_.Height() * scale,
+                                       SDL_WINDOW_RESIZABLE));
+  if (!window_ || !Sdl().SDL_GetWindowSurface(window_.get())) throw NoDisplay(Sdl().SDL_GetError());
   viewport_.scale = scale;
   Resize(display_);
   Sdl().SDL_StartTextInput();
-  start_ = lastPoll_ = Micros();
-  WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
+  if (config_.adapter == Adapter::CGA)
+    WatchDirectWrites([this](int offset, int bytes) { Snow(offset, bytes); });
 }
 
 WindowBackend::~WindowBackend() {
-  WatchDirectWrites({});
-  Sdl().SDL_FreeSurface(picture_);
-  Sdl().SDL_DestroyWindow(window_);
-  Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (config_.adapter == Adapter::CGA) WatchDirectWrites({});
 }
 
 const Raster::CellFont& WindowBackend::FontFor(int height) {
@@ -94,44 +79,52 @@ void WindowBackend::Resize(const Raster::Display& display) {
   display_ = display;
   frame_ = {display.Width(), display.Height(), {}};
   frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
-  Sdl().SDL_FreeSurface(picture_);
-  picture_ = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
+  picture_.reset(Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
       frame_.pixels.data(), frame_.width, frame_.height, 32,
-      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888));
+  if (!picture_)
+    throw std::runtime_error(std::string("the window's picture: ") + Sdl().SDL_GetError());
   if (resized)
-    Sdl().SDL_SetWindowSize(window_, display.Width() * viewport_.scale,
+    Sdl().SDL_SetWindowSize(window_.get(), display.Width() * viewport_.scale,
                             display.Height() * viewport_.scale);
   redraw_ = true;
 }
 
 long long WindowBackend::FrameNow() const {
-  return static_cast<long long>((Micros() - start_) * display_.frameHz / 1000000);
+  return ThePresenter().TickNow();
 }
 
-void WindowBackend::Present() {
-  presentedAt_ = Micros();
-  const std::span<const std::uint8_t> video = VideoMemory();
-  if (!std::equal(video.begin(), video.end(), presentedVideo_.begin())) {
-    drew_ = true;
-    std::copy(video.begin(), video.end(), presentedVideo_.begin());
-  }
-  Pump(0);
-  ShowFrame(FrameNow());
+void WindowBackend::ModeChanged(std::uint8_t mode) {
+  const Raster::Display display = Raster::DisplayOf(config_.adapter, mode);
+  if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
+      display.mono != display_.mono)
+    Resize(display);
+}
+
+// A frame the program did not change, in the same blink phase, leaves the picture as it is.
+void WindowBackend::Show(const Frame& frame) {
+  const bool same = frame.changed.empty() && !frame.cursorMoved && !redraw_ && snow_.empty() &&
+                    Raster::PhaseAt(frame.tick) == Raster::PhaseAt(tick_);
+  std::copy(frame.video.begin(), frame.video.end(), video_.begin());
+  cursor_ = frame.cursor;
+  tick_ = frame.tick;
+  if (!same) Draw(video_, cursor_, tick_);
+}
+
+void WindowBackend::ShowFrame(long long frame) {
+  Draw(VideoMemory(), Cursor(), frame);
 }
 
 // Only the cells whose look changed are drawn again, and only the rows' spans of them go to
 // the display; an unchanged picture is not put out at all.
-void WindowBackend::ShowFrame(long long frame) {
-  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_);
+void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
+                         long long frame) {
+  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
   if (!surface) return;  // a window being resized has none for a moment: drawn when it has
-  Raster::Display display = Raster::MachineDisplay();
-  if (display.Width() != display_.Width() || display.Height() != display_.Height() ||
-      display.mono != display_.mono)
-    Resize(display);
   if (snowFrame_ >= 0 && frame > snowFrame_) snow_.clear();
   if (!snow_.empty()) snowFrame_ = frame;
   Raster::Looks looks;
-  Raster::MachineLooks(display_, Raster::PhaseAt(frame), looks);
+  Raster::LooksOf(display_, video, cursor, Raster::PhaseAt(frame), looks);
   for (const SnowCell& s : snow_) {
     looks[s.cell].attr = s.attr;
     looks[s.cell].snow = s.bits;
@@ -175,86 +168,53 @@ void WindowBackend::Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, boo
     SDL_Rect from = r;
     r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
          r.w * viewport_.scale, r.h * viewport_.scale};
-    Sdl().SDL_BlitScaled(picture_, &from, surface, &r);
+    Sdl().SDL_BlitScaled(picture_.get(), &from, surface, &r);
   }
   if (whole)
-    Sdl().SDL_UpdateWindowSurface(window_);
+    Sdl().SDL_UpdateWindowSurface(window_.get());
   else if (!rects.empty())
-    Sdl().SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    Sdl().SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 Raster::Frame WindowBackend::ReadBack() {
-  SDL_Surface* shown = Sdl().SDL_ConvertSurfaceFormat(Sdl().SDL_GetWindowSurface(window_),
-                                                      SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
+  const SdlSurface shown(
+      surface ? Sdl().SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+  if (!shown) throw std::runtime_error(std::string("the window's pixels: ") + Sdl().SDL_GetError());
   Raster::Frame out{shown->w, shown->h, {}};
   for (int y = 0; y < shown->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
     for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
   }
-  Sdl().SDL_FreeSurface(shown);
   return out;
 }
 
-// A key-pressed test right after the one before is a wait loop: it sleeps until input or the
-// next change of blink or snow. One after the program has worked answers at once. The frame
-// the test presents first is the back end's own work, not the program's: on a slow build it
-// alone could take longer than WorkMicros, and every wait loop would spin.
-void WindowBackend::AwaitInput() {
-  const bool working = drew_ || presentedAt_ > lastPoll_ + WorkMicros;
-  drew_ = false;
-  const int wait = working ? 0 : MsToNextChange();
-  if (wait > 0) ++waits_;
-  Pump(wait);
-  lastPoll_ = Micros();
-}
-
-void WindowBackend::Delay(int ms) {
-  const Uint64 end = Micros() + static_cast<Uint64>(std::max(ms, 0)) * 1000;
-  for (Uint64 now = Micros(); now < end; now = Micros()) {
-    ShowFrame(FrameNow());
-    const int left = static_cast<int>((end - now + 999) / 1000);
-    Pump(std::min(left, MsToNextChange()));
+// Snow shows for one frame: while it does, the wait ends at the next.
+void WindowBackend::Await(int timeoutMs, Input& input) {
+  if (!snow_.empty()) {
+    const int frameMs = (1000 + display_.frameHz - 1) / display_.frameHz;
+    timeoutMs = timeoutMs < 0 ? frameMs : std::min(timeoutMs, frameMs);
   }
+  Pump(timeoutMs, input);
+  if (redraw_) Draw(video_, cursor_, FrameNow());
 }
 
-// The next frame starts with the adapter's next vertical retrace.
-void WindowBackend::Retrace() {
-  const long long next = FrameNow() + 1;
-  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
-  for (Uint64 now = Micros(); now < at; now = Micros())
-    Pump(static_cast<int>((at - now + 999) / 1000));
-  ShowFrame(next);
-}
-
-int WindowBackend::MsToNextChange() const {
-  const long long frame = FrameNow();
-  long long next = (frame / Raster::CursorBlinkFrames + 1) * Raster::CursorBlinkFrames;
-  if (!snow_.empty()) next = frame + 1;
-  const Uint64 at = start_ + static_cast<Uint64>(next) * 1000000 / display_.frameHz;
-  const Uint64 now = Micros();
-  return at > now ? static_cast<int>((at - now + 999) / 1000) : 0;
-}
-
-bool WindowBackend::Pump(int timeoutMs) {
-  bool input = false;
+void WindowBackend::Pump(int timeoutMs, Input& input) {
   SDL_Event e;
-  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, 0))) return false;
+  // SDL waits without end for -1.
+  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1))) return;
   do {
-    input = input || e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT ||
-            e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
-            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
-    Handle(e);
+    Handle(e, input);
   } while (Sdl().SDL_PollEvent(&e));
-  return input;
 }
 
-void WindowBackend::Handle(const SDL_Event& e) {
+void WindowBackend::Handle(const SDL_Event& e, Input& input) {
   switch (e.type) {
     case SDL_QUIT:
       // Closing the window ends the program as a hang-up ends it on the terminal.
-      Sdl().SDL_HideWindow(window_);
-      raise(SIGHUP);
+      Sdl().SDL_HideWindow(window_.get());
+      input.HangUp();
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Capture(false);
@@ -263,25 +223,20 @@ void WindowBackend::Handle(const SDL_Event& e) {
         redraw_ = true;
       break;
     case SDL_KEYDOWN:
-      Key(e.key);
+      Key(e.key, input);
       break;
     case SDL_TEXTINPUT:
-      if (swallowText_) break;
-      for (std::string_view text(e.text.text); !text.empty();) {
-        const Utf8Char c = NextUtf8(text);
-        if (c.state == Utf8Char::Whole) PushTyped(c.character);
-        text.remove_prefix(c.length);
-      }
+      if (!swallowText_) input.Text(e.text.text);
       break;
     case SDL_MOUSEMOTION:
-      Motion(e.motion.xrel, e.motion.yrel);
+      Motion(e.motion.xrel, e.motion.yrel, input);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      Button(e.button);
+      Button(e.button, input);
       break;
     case SDL_MOUSEWHEEL:
-      MouseMoveBy(0, -e.wheel.y * WheelRows * PixelsPerCell);
+      input.MouseWheel(-e.wheel.y);
       break;
     default:
       break;
@@ -290,34 +245,34 @@ void WindowBackend::Handle(const SDL_Event& e) {
 
 // Alt-Enter and Ctrl-Alt are the window's own; every other key goes to the machine. A key
 // that made a stroke of its own with Ctrl or Alt types no text as well.
-void WindowBackend::Key(const SDL_KeyboardEvent& key) {
+void WindowBackend::Key(const SDL_KeyboardEvent& key, Input& input) {
   const Uint16 mod = key.keysym.mod;
   const SDL_Scancode scancode = key.keysym.scancode;
   swallowText_ = false;
   if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
     swallowText_ = true;
     if (key.repeat) return;  // held down, it switches once
-    const bool full = Sdl().SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    Sdl().SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = Sdl().SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Sdl().SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);
   std::optional<KeyStroke> stroke = KeyOf(scancode, key.keysym.sym, mod);
   if (!stroke) return;
-  PushKey(*stroke);
+  input.Key(*stroke);
   swallowText_ = (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
 }
 
-void WindowBackend::Button(const SDL_MouseButtonEvent& button) {
+void WindowBackend::Button(const SDL_MouseButtonEvent& button, Input& input) {
   const bool down = button.state == SDL_PRESSED;
   if (down) Capture(true);
   if (button.button == SDL_BUTTON_LEFT) left_ = down;
   if (button.button == SDL_BUTTON_RIGHT) right_ = down;
-  MouseButtons(left_, right_);
+  input.MouseButtons(left_, right_);
 }
 
 // Host pixels over the picture become the mouse driver's pixels (640x200 over the screen).
-void WindowBackend::Motion(int dx, int dy) {
+void WindowBackend::Motion(int dx, int dy, Input& input) {
   const double perX = 640.0 / (display_.Width() * viewport_.scale);
   const double perY = 200.0 / (display_.Height() * viewport_.scale);
   mickeyX_ += dx * perX;
@@ -325,7 +280,7 @@ void WindowBackend::Motion(int dx, int dy) {
   const int moveX = static_cast<int>(mickeyX_), moveY = static_cast<int>(mickeyY_);
   mickeyX_ -= moveX;
   mickeyY_ -= moveY;
-  if (moveX || moveY) MouseMoveBy(moveX, moveY);
+  if (moveX || moveY) input.MouseBy(moveX, moveY);
 }
 
 // While captured the host pointer is the machine's alone, so it is not stopped at the edge.
@@ -337,7 +292,7 @@ void WindowBackend::Capture(bool on) {
 // A CGA shows a write past the retrace as snow: a few cells near it, for one frame, drawn
 // with a garbled glyph in the attribute being written.
 void WindowBackend::Snow(int offset, int bytes) {
-  if (config_.adapter != Adapter::CGA || offset >= VideoBytes || offset + bytes <= 0) return;
+  if (offset >= VideoBytes || offset + bytes <= 0) return;
   const int first = std::clamp(offset, 0, VideoBytes - 1) / CellBytes;
   const int last = std::clamp(offset + bytes - 1, 0, VideoBytes - 1) / CellBytes;
   const std::uint8_t attr = VideoMemory()[first * CellBytes + 1];
