@@ -1,5 +1,8 @@
 #include "Raster.h"
 
+#include <algorithm>
+#include <new>
+
 #include <vrk/platform/Palette.h>
 
 #if defined(__SSE2__)
@@ -69,31 +72,52 @@ std::uint32_t CursorColour(const Display& display, const Ink& ink) {
   return display.mono && ink.fg == 0 ? PhosphorNormal : ink.fg;
 }
 
-// DrawCell for cells W pixels wide, known when compiled. What the loop reads is held in
-// locals: the pixels it stores could otherwise be taken to change them.
+// What drawing a cell's lines needs, worked out once for all its lines.
 template <int W>
-void DrawCellOf(const Display& display, const CellFont& font, int cell, const CellLook& look,
-                Frame& frame) {
-  constexpr unsigned all = (1u << W) - 1;
-  const Ink ink = InkOf(display, look.attr);
-  const Pen pen(ink.fg, ink.bg);
-  const Pen cursor(CursorColour(display, ink), ink.bg);
-  const int height = display.cellHeight, repeats = display.lineRepeat;
-  const std::size_t width = static_cast<std::size_t>(frame.width);
-  const std::uint8_t* glyph = font.Glyph(look.ch);
-  const bool lineDrawing = LineDrawing(look.ch);
-  const int underline = ink.underline ? height - 1 : -1;
-  std::uint32_t* out = &frame.pixels[(cell / ScreenColumns) * (height * repeats) * width +
-                                     (cell % ScreenColumns) * W];
-  for (int line = 0; line < height; ++line) {
+struct CellPens {
+  CellPens(const Display& display, const CellFont& font, const CellLook& look)
+      : ink(InkOf(display, look.attr)),
+        pen(ink.fg, ink.bg),
+        cursor(CursorColour(display, ink), ink.bg),
+        glyph(font.Glyph(look.ch)),
+        look(look),
+        lineDrawing(LineDrawing(look.ch)) {}
+  // The line's pixels; the underline is the last of height lines.
+  void Line(int line, int height, std::uint32_t* out) const {
+    constexpr unsigned all = (1u << W) - 1;
+    if (line >= look.cursorFrom && line <= look.cursorTo) return cursor.Line<W>(all, out);
     unsigned bits =
         look.snow != 0 ? SnowBits<W>(look.snow, line) : GlyphBits<W>(glyph[line], lineDrawing);
-    if (line == underline) bits = all;
+    if (ink.underline && line == height - 1) bits = all;
     if (look.inkOff) bits = 0;
-    const bool inCursor = line >= look.cursorFrom && line <= look.cursorTo;
-    for (int repeat = 0; repeat < repeats; ++repeat, out += width)
-      (inCursor ? cursor : pen).Line<W>(inCursor ? all : bits, out);
+    pen.Line<W>(bits, out);
   }
+  Ink ink;
+  Pen pen, cursor;
+  const std::uint8_t* glyph;
+  const CellLook& look;
+  bool lineDrawing;
+};
+
+// DrawCells for cells W pixels wide, known when compiled. The pixels go out line by line
+// across the run, in the order they lie in memory; what the loop reads is held in locals, as
+// the pixels it stores could otherwise be taken to change it.
+template <int W>
+void DrawCellsOf(const Display& display, const CellFont& font, int first, int count,
+                 const CellLook* looks, Frame& frame) {
+  count = std::clamp(count, 0, ScreenColumns - first % ScreenColumns);  // the row's end at most
+  // Room for a row's cells, as many made as the run has (they need no destruction).
+  alignas(CellPens<W>) unsigned char room[ScreenColumns * sizeof(CellPens<W>)];
+  auto* pens = reinterpret_cast<CellPens<W>*>(room);
+  for (int i = 0; i < count; ++i) new (&pens[i]) CellPens<W>(display, font, looks[i]);
+  const int height = display.cellHeight, repeats = display.lineRepeat;
+  const std::size_t width = static_cast<std::size_t>(frame.width);
+  std::uint32_t* out = &frame.pixels[static_cast<std::size_t>(first / ScreenColumns) *
+                                         static_cast<std::size_t>(height * repeats) * width +
+                                     static_cast<std::size_t>(first % ScreenColumns) * W];
+  for (int line = 0; line < height; ++line)
+    for (int repeat = 0; repeat < repeats; ++repeat, out += width)
+      for (int i = 0; i < count; ++i) pens[i].Line(line, height, out + i * W);
 }
 
 }  // namespace
@@ -106,18 +130,25 @@ Ink InkOf(const Display& display, std::uint8_t attr) {
   return {look.bright ? PhosphorBright : PhosphorNormal, 0x000000, look.underline};
 }
 
+void DrawCells(const Display& display, const CellFont& font, int first, int count,
+               const CellLook* looks, Frame& frame) {
+  if (display.cellWidth == 9)
+    DrawCellsOf<9>(display, font, first, count, looks, frame);
+  else
+    DrawCellsOf<8>(display, font, first, count, looks, frame);
+}
+
 void DrawCell(const Display& display, const CellFont& font, int cell, const CellLook& look,
               Frame& frame) {
-  if (display.cellWidth == 9)
-    DrawCellOf<9>(display, font, cell, look, frame);
-  else
-    DrawCellOf<8>(display, font, cell, look, frame);
+  DrawCells(display, font, cell, 1, &look, frame);
 }
 
 Frame DrawScreen(const Display& display, const CellFont& font, const Looks& looks) {
   Frame frame{display.Width(), display.Height(), {}};
   frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
-  for (int cell = 0; cell < ScreenCells; ++cell) DrawCell(display, font, cell, looks[cell], frame);
+  for (int row = 0; row < ScreenRows; ++row)
+    DrawCells(display, font, row * ScreenColumns, ScreenColumns, &looks[row * ScreenColumns],
+              frame);
   return frame;
 }
 

@@ -181,6 +181,32 @@ TEST(RasterTest, EveryPixelShowsItsGlyphBit) {
   }
 }
 
+// The window draws each run of changed cells in one pass: a run must leave what its cells
+// drawn one by one leave, whatever each shows (cursor, snow, blink, underline).
+TEST(RasterTest, ARunOfCellsDrawsAsItsCellsOneByOne) {
+  for (const Display& d :
+       {DisplayOf(Adapter::VGA, 3), DisplayOf(Adapter::CGA, 3), DisplayOf(Adapter::MDA, 7)}) {
+    const CellFont font = Edges(d.cellHeight);
+    const CellLook run[] = {
+        {'A', 0x1E},
+        {0xC4, 0x07},                           // line drawing: the ninth column repeats
+        {'x', 0x8F, true},                      // blinking, in the off half
+        {'u', 0x01},                            // underlined on the monochrome display
+        {'c', 0x70, false, 3, 5},               // the cursor over three lines
+        {'s', 0x4E, false, -1, -1, 0x2468ACE},  // snow
+        {0xDB, 0x0F, false, 0, 0},
+    };
+    const int count = static_cast<int>(std::size(run)), first = 3 * 80 + 70;
+    Frame together{d.Width(), d.Height(),
+                   std::vector<std::uint32_t>(std::size_t(d.Width()) * d.Height())};
+    Frame alone = together;
+    DrawCells(d, font, first, count, run, together);
+    for (int i = 0; i < count; ++i) DrawCell(d, font, first + i, run[i], alone);
+    EXPECT_TRUE(together.pixels == alone.pixels) << d.Width() << "x" << d.Height();
+    EXPECT_NE(together.At(70 * d.cellWidth, 3 * d.CellPixelHeight()), 0u) << "the run was drawn";
+  }
+}
+
 TEST(RasterTest, TheCgaShowsEachLineTwice) {
   const Display cga = DisplayOf(Adapter::CGA, 3);
   Looks looks{};
