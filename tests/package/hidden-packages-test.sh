@@ -28,6 +28,13 @@ if [[ ${VRK_HIDING-} != 1 ]]; then
 fi
 mount --make-rprivate /
 
+# package_files: what dpkg lists for the packages to hide, those of them installed here (a
+# machine may have any of them or none, and dpkg -L fails for one it has not).
+package_files() {
+  local package
+  for package in "${hidden_packages[@]}"; do dpkg -L "$package" 2>/dev/null || true; done
+}
+
 # The files to hide, and every directory above one of them.
 declare -A hidden ancestors
 roots=(/usr/include "/usr/lib/$(gcc -print-multiarch)")
@@ -39,7 +46,7 @@ while read -r path; do
     dir=${path%/*}
     while [[ $dir == "$root"* ]]; do ancestors[$dir]=1 && dir=${dir%/*}; done
   done
-done < <(dpkg -L "${hidden_packages[@]}" 2>/dev/null || true)
+done < <(package_files)
 
 # copy_but_hidden ORIGINAL COPY SEEN_AS: COPY gets a link to each entry of ORIGINAL (a view of
 # the directory that is seen as SEEN_AS) but the hidden ones, and a copy of the same kind of
@@ -68,7 +75,7 @@ for i in "${!roots[@]}"; do
   copy_but_hidden "$work/original/$i" "$work/hiding/$i" "$root"
   mount --bind "$work/hiding/$i" "$root"
 done
-still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '^/usr/(include|lib)/.*\.(h|so|a)$' |
+still=$(package_files | { grep -E '^/usr/(include|lib)/.*\.(h|so|a)$' || true; } |
   while read -r f; do
     [[ ! -e $f ]] || echo "$f"
   done)
