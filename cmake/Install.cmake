@@ -1,7 +1,8 @@
 # Installation: the public headers under include/vrk (installed by vrk_public_headers), the
 # libraries, the programs with their man pages, a CMake package
 # (find_package(VRK 4.0 REQUIRED COMPONENTS MenuVRK IOVRK) gives VRK::FastVRK ... VRK::platform
-# and VRK::VRK), a pkg-config file vrk.pc and the licence.
+# and VRK::VRK, and VRK::window with COMPONENTS window), pkg-config files vrk.pc and
+# vrk-window.pc, and the licence.
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
 
 # A static platform library needs terminfo in every program: linked by the path found here in
@@ -29,6 +30,16 @@ install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets)
 # What make install builds first: what is installed, not the tests and the benchmarks.
 add_custom_target(vrk_installed)
 add_dependencies(vrk_installed ${VRK_LIBRARY_TARGETS} vrk_all)
+
+file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
+
+# The back ends this build has beyond the terminal, each a component of the package.
+include(cmake/BackEnds.cmake)
+if(TARGET vrk_window)
+  vrk_install_back_end(window OBJECTS vrk_window LIBRARIES vrk_raster)
+endif()
+get_property(VRK_BACK_ENDS GLOBAL PROPERTY VRK_INSTALLED_BACK_ENDS)
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})
@@ -43,8 +54,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake cmake/VRKComponents.cmake
         DESTINATION ${VRK_CMAKE_DIR})
 
-file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
 configure_file(cmake/vrk.pc.in ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

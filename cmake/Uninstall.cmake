@@ -62,10 +62,11 @@ foreach(line IN LISTS lines)
     list(APPEND dirs "${file}")
     continue()
   endif()
-  # The toolkit's own directories above it (include/vrk/..., lib/cmake/VRK, share/doc/VRK) go
-  # when empty too; shared ones such as lib/ or share/man/ stay unless the install made them.
+  # The toolkit's own directories above it (include/vrk/..., lib/cmake/VRK, lib/vrk-window,
+  # share/doc/VRK) go when empty too; shared ones such as lib/ or share/man/ stay unless the
+  # install made them.
   cmake_path(GET file PARENT_PATH parent)
-  while(parent MATCHES "(^|/)[Vv][Rr][Kk](/|$)")
+  while(parent MATCHES "(^|/)[Vv][Rr][Kk](-[a-z]+)?(/|$)")
     list(APPEND dirs "${parent}")
     cmake_path(GET parent PARENT_PATH parent)
   endwhile()
