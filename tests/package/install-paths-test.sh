@@ -2,7 +2,8 @@
 # make install and make uninstall as a user types them, into prefixes whose names a shell or a
 # glob would read as something else, beside files of the user's own, under DESTDIR, and with
 # links planted where the install writes or uninstall removes: each writes and removes what
-# the toolkit installed, inside the prefix, and nothing else.
+# the toolkit installed, inside the prefix, and nothing else. Where the user may not write,
+# make install stops first and says how to install without root.
 # Usage: install-paths-test.sh SOURCE_DIR BUILD_DIR (the build is done; it is not configured
 # again)
 set -uo pipefail
@@ -126,5 +127,28 @@ vrk_make uninstall PREFIX="$prefix" && {
   [[ -L $prefix/lib/evil ]] || fail "make uninstall removed the link it did not make"
   [[ ! -e $prefix/include/vrk/MenuVRK.h ]] || fail "make uninstall left the toolkit's headers"
 }
+
+# Where this user may not write (as /usr/local for a user without root): make install stops
+# before configuring or building anything, and says how to install without root.
+case="a prefix this user cannot write"
+mkdir -p "$tmp/theirs"
+as_user=()
+if [[ $(id -u) == 0 ]]; then
+  chmod 755 "$tmp" "$tmp/theirs"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod 555 "$tmp/theirs"
+fi
+status=0
+"${as_user[@]}" env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u DESTDIR \
+  make -s -C "$source_dir" install PREFIX="$tmp/theirs/vrk" BUILD="$build_dir" JOBS=1 \
+  >"$tmp/make.log" 2>&1 || status=$?
+((status != 0)) || fail "make install went through"
+# shellcheck disable=SC2016  # the line as the user is to type it
+grep -qF 'make install PREFIX=$HOME/vrk' "$tmp/make.log" ||
+  fail "make install did not say how to install without root:"$'\n'"$(cat "$tmp/make.log")"
+! grep -qE 'Configuring|Built target' "$tmp/make.log" || fail "make install built before it stopped"
+[[ ! -e $tmp/theirs/vrk ]] || fail "make install wrote into the prefix"
+chmod 755 "$tmp/theirs"
 
 exit $((failures > 0))
