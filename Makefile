@@ -2,6 +2,7 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+TIDY_BUILD ?= build-tidy
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -11,7 +12,7 @@ CMAKE_FLAGS ?=
 quote = '$(subst ','\'',$(1))'
 flags = $(foreach flag,$(1),$(call quote,$(flag)))
 
-.PHONY: all configure build run test sanitize bench clean install uninstall examples screenshots fuzz
+.PHONY: all configure build run test sanitize tidy bench clean install uninstall examples screenshots fuzz
 
 all: build
 
@@ -44,11 +45,19 @@ sanitize:
 	$(MAKE) test BUILD=$(call quote,$(ASAN_BUILD)) \
 	  CMAKE_FLAGS=$(call quote,$(CMAKE_FLAGS) -DVRK_SANITIZE=ON -DVRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 
+# The toolkit's libraries compiled with clang-tidy's checks (.clang-tidy), each finding an error.
+tidy:
+	cmake -S . -B $(call quote,$(TIDY_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVRK_CLANG_TIDY=ON \
+	  -DVRK_BUILD_TOOLS=OFF -DVRK_BUILD_TESTS=OFF -DVRK_BUILD_BENCH=OFF -DVRK_BUILD_EXAMPLES=OFF \
+	  $(call flags,$(CMAKE_FLAGS))
+	cmake --build $(call quote,$(TIDY_BUILD)) -j $(call quote,$(JOBS))
+
 bench: build
 	@for b in $(call quote,$(BUILD))/bin/bench_*; do echo "== $$b"; "$$b"; done
 
 clean:
-	rm -rf $(call quote,$(BUILD)) $(call quote,$(ASAN_BUILD)) $(call quote,$(FUZZ_BUILD))
+	rm -rf $(call quote,$(BUILD)) $(call quote,$(ASAN_BUILD)) $(call quote,$(FUZZ_BUILD)) \
+	  $(call quote,$(TIDY_BUILD))
 
 # `make install PREFIX=/opt/vrk`: headers, libraries, the CMake package, vrk.pc and the programs,
 # listed in share/vrk/install_manifest.txt there; `make uninstall PREFIX=/opt/vrk` removes them.

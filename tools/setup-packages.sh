@@ -15,9 +15,9 @@ run="libncurses-dev"
 test="$run ncurses-base googletest libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
       tmux libpng-dev zlib1g-dev console-data console-setup-linux pkg-config
       libsdl2-dev xvfb xdotool imagemagick x11-utils"
-# .ci/run on a fresh machine, beyond make test's: the tool chain itself, and clang with
-# libFuzzer and its sanitizer runtimes for make fuzz.
-ci="make cmake g++ clang libclang-rt-14-dev"
+# .ci/run on a fresh machine, beyond make test's: the tool chain itself, clang with libFuzzer
+# and its sanitizer runtimes for make fuzz, and clang-tidy for make tidy.
+ci="make cmake g++ clang libclang-rt-14-dev clang-tidy"
 
 case "${1-}" in
   run) wanted=$run ;;
