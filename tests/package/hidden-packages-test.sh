@@ -3,7 +3,8 @@
 # their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
 # /usr/lib/<arch>.
 #   optional  GoogleTest, Google Benchmark, libvterm, libpng, zlib and SDL2 hidden: the demo must
-#             build and run, and the configure must name each package missing
+#             build and run, the configure must name each package missing, and the package
+#             installed must say it has no window when a program asks for it
 #   terminfo  libncurses-dev hidden: the configure must fail naming it
 # Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
 set -euo pipefail
@@ -92,6 +93,18 @@ else
   configure
   cmake --build "$work/build" -j 4 --target vrkdemo
   "$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
+  # Installed without SDL2, the package has no window, and a program asking for it is told why.
+  cmake --build "$work/build" -j 4 --target vrk_installed
+  cmake --install "$work/build" --prefix "$work/stage" >/dev/null
+  mkdir -p "$work/asks"
+  printf '%s\n' "cmake_minimum_required(VERSION 3.25)" "project(asks LANGUAGES CXX)" \
+    "find_package(VRK 4.0 REQUIRED COMPONENTS platform window)" >"$work/asks/CMakeLists.txt"
+  if cmake -S "$work/asks" -B "$work/asks/build" -DCMAKE_PREFIX_PATH="$work/stage" \
+    >"$work/asks.log" 2>&1; then
+    echo "FAIL: the package without SDL2 offered the window" && status=1
+  fi
+  grep -q "VRK was built without its back end window" <(tr -s ' \n' '  ' <"$work/asks.log") ||
+    { echo "FAIL: no message saying the window is not built:" && cat "$work/asks.log" && status=1; }
 fi
 log=$(tr -s ' \n' '  ' <"$work/configure.log")
 for package in "${named_packages[@]}"; do
