@@ -4,7 +4,9 @@
 # go to lib/vrk-<name>/ beside the static libraries it builds on; the CMake package gets
 # VRK::<name> (the component <name> of find_package(VRK)) from VRK-<name>.cmake, and pkg-config
 # gets vrk-<name>.pc, both written from cmake/VRK-<name>.cmake.in and cmake/vrk-<name>.pc.in.
-# A new back end writes those two files and calls vrk_install_back_end once.
+# A new back end writes those two files, calls vrk_install_back_end once (Install.cmake) and
+# adds its name and the packages it needs to cmake/VRKComponents.cmake; the consumer tests
+# (tests/package/consumer-test.sh, route window) show how to check a program built with it.
 
 # vrk_install_back_end(name OBJECTS target [LIBRARIES targets...]): installs the object library
 # target as the back end name, with the static libraries it links. In the two files, @VRK_OBJECTS@

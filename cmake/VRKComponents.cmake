@@ -2,7 +2,9 @@
 # find_package(VRK COMPONENTS MenuVRK IOVRK window) checks the names asked for; a required one
 # that is not among them fails and lists those there are.
 set(VRK_COMPONENTS FastVRK KeyVRK WinVRK MenuVRK PullVRK IOVRK DirVRK platform)
+# The back ends beyond the terminal, each with the Debian packages a build needs to have it.
 set(_vrk_back_ends_known window)
+set(_vrk_window_needs "libsdl2-dev and zlib1g-dev")
 set(_vrk_back_ends "")
 foreach(_vrk_back_end IN LISTS _vrk_back_ends_known)
   if(TARGET VRK::${_vrk_back_end})
@@ -36,15 +38,17 @@ if(_vrk_unknown)
   endif()
   unset(_vrk_known)
 elseif(_vrk_absent)
-  list(JOIN _vrk_absent ", " _vrk_absent)
   set(VRK_FOUND FALSE)
-  # VRK-window.cmake says why, where it was installed but cannot be used here.
-  if(VRK_window_NOT_FOUND_MESSAGE)
-    set(VRK_NOT_FOUND_MESSAGE "${VRK_window_NOT_FOUND_MESSAGE}")
-  else()
-    set(VRK_NOT_FOUND_MESSAGE "VRK was built without its back end ${_vrk_absent} (the window \
-needs libsdl2-dev where the toolkit is built).")
-  endif()
+  # VRK-<name>.cmake says why, where the back end was installed but cannot be used here.
+  set(VRK_NOT_FOUND_MESSAGE "")
+  foreach(_vrk_back_end IN LISTS _vrk_absent)
+    if(VRK_${_vrk_back_end}_NOT_FOUND_MESSAGE)
+      string(APPEND VRK_NOT_FOUND_MESSAGE "${VRK_${_vrk_back_end}_NOT_FOUND_MESSAGE} ")
+    else()
+      string(APPEND VRK_NOT_FOUND_MESSAGE "VRK was built without its back end ${_vrk_back_end} "
+             "(it needs ${_vrk_${_vrk_back_end}_needs} where the toolkit is built). ")
+    endif()
+  endforeach()
 endif()
 unset(_vrk_unknown)
 unset(_vrk_absent)
@@ -52,3 +56,4 @@ unset(_vrk_component)
 unset(_vrk_back_end)
 unset(_vrk_back_ends)
 unset(_vrk_back_ends_known)
+unset(_vrk_window_needs)
