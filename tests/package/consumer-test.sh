@@ -108,9 +108,10 @@ case $route in
     [[ -s $work/display ]] || fail "Xvfb gave no display"
     for program in "${programs[@]}"; do
       status=0
-      out=$(DISPLAY=:$(cat "$work/display") VRK_DISPLAY=window timeout 60 "$program") || status=$?
+      out=$(DISPLAY=:$(cat "$work/display") VRK_DISPLAY=window timeout 60 "$program" \
+        2>"$work/stderr") || status=$?
       [[ $status == 0 && $out == *"Shown in the window"* ]] ||
-        fail "${program##*/} in a window: status $status, $out"
+        fail "${program##*/} in a window: status $status, $out $(cat "$work/stderr")"
     done
     ;;
   *) fail "no route $route" ;;

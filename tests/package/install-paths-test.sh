@@ -41,8 +41,8 @@ installed=(include/vrk/MenuVRK.h include/vrk/platform/Screen.h lib/libMenuVRK.a
            share/vrk/install_manifest.txt)
 users=(share/doc/VRK/NOTES.txt include/vrk/mine.h)
 
-# Prefixes a shell splits, quotes, runs or expands, or a glob matches others with: beside
-# each, the names its characters would match, which must be left as they are.
+# Prefixes a shell (or make) splits, quotes, runs or expands, or a glob matches others with:
+# beside each, the names its characters would match, which must be left as they are.
 declare -A decoys=(
   ["with space"]="with"
   ["it's"]="its"
@@ -51,6 +51,7 @@ declare -A decoys=(
   ["star*"]="star starfish"
   ["what?"]="whats what"
   ["brace{a,b}"]="bracea braceb"
+  ["cost\$x"]="cost"
 )
 n=0
 for name in "${!decoys[@]}"; do
