@@ -14,7 +14,10 @@ if [[ ${VRK_FRESH-} != 1 ]]; then
   fi
   exec unshare -m env VRK_FRESH=1 "$0" "$@"
 fi
-list=${1-} && shift
+# Not handed on: the command may run this script again, which must make a namespace of its own.
+unset VRK_FRESH
+list=${1-}
+shift || true
 hide=()
 while [[ ${1-} == --hide ]]; do hide+=("$2") && shift 2; done
 [[ ${1-} == -- ]] && shift

@@ -27,6 +27,7 @@ if [[ ${VRK_HIDING-} != 1 ]]; then
   rm -rf "$work" && mkdir -p "$work"
   exec unshare -m env VRK_HIDING=1 "$0" "$@"
 fi
+unset VRK_HIDING
 mount --make-rprivate /
 
 # package_files: what dpkg lists for the packages to hide, those of them installed here (a
