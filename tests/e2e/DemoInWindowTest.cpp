@@ -328,12 +328,13 @@ class WindowAtMainMenu : public ::testing::Test {
     ASSERT_FALSE(x_.Display().empty()) << "Xvfb did not start";
     HeadlessTour headless = RunHeadless(ToMainMenu(), false);
     menu_.emplace(headless.last, font_);
+    restsWithoutEnd_ = !Blinks(headless.last);
     demo_.emplace(x_, scratch_.Path());
     std::optional<std::string> window = FindWindow(x_, "VRK");
     ASSERT_TRUE(window) << "no window opened";
     window_ = *window;
     x_.Run({"xdotool", "windowfocus", "--sync", window_});
-    ASSERT_TRUE(demo_->AwaitIdle(8000)) << "the title page does not wait for input";
+    ASSERT_TRUE(demo_->AwaitIdle(8000, false)) << "the title page does not wait for input";
     for (const Step& step : ToMainMenu()) SendToWindow(x_, window_, step);
     const std::vector<int> differences = AwaitPicture(x_, window_, *menu_);
     ASSERT_TRUE(differences.empty()) << "the main menu: " << Describe(differences);
@@ -341,7 +342,7 @@ class WindowAtMainMenu : public ::testing::Test {
 
   // Once the demo waits again, the cells in which the window differs from the main menu.
   std::vector<int> DifferencesFromMenu() {
-    EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
+    EXPECT_TRUE(demo_->AwaitIdle(8000, restsWithoutEnd_)) << "the demo does not wait for input";
     std::optional<WindowPicture> shown = CaptureWindow(x_, window_);
     return shown ? menu_->Differences(*shown) : std::vector<int>{-1};
   }
@@ -350,6 +351,7 @@ class WindowAtMainMenu : public ::testing::Test {
   ScratchDirectory scratch_;
   const Raster::CellFont font_ = Raster::LoadConsoleFont(16);
   std::optional<ExpectedPictures> menu_;
+  bool restsWithoutEnd_ = false;  // nothing blinks at the main menu: the demo waits without end
   std::optional<WindowedDemo> demo_;
   std::string window_;
 };
@@ -360,7 +362,6 @@ TEST_F(WindowAtMainMenu, TheClickThatCapturesThePointerChoosesNothing) {
   std::vector<int> differences = DifferencesFromMenu();
   EXPECT_TRUE(differences.empty()) << "after the capturing click: " << Describe(differences);
   x_.Run({"xdotool", "click", "1"});
-  EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
   EXPECT_FALSE(DifferencesFromMenu().empty())
       << "the click after the capture is the program's: it chooses from the menu";
 }
