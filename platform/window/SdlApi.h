@@ -9,6 +9,11 @@
 #include <stdexcept>
 #include <utility>
 
+// SDL_syswm.h would bring the window systems' own headers, with their macros, to every user of
+// this one: its one function is declared here as SDL declares it.
+struct SDL_SysWMinfo;
+extern "C" SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info);
+
 namespace Platform::Window {
 
 // The window cannot be opened: no display, or no SDL2 to draw on one.
@@ -27,10 +32,13 @@ struct NoDisplay : std::runtime_error {
   X(SDL_FreeSurface)                    \
   X(SDL_GetDisplayUsableBounds)         \
   X(SDL_GetError)                       \
+  X(SDL_GetKeyboardFocus)               \
+  X(SDL_GetKeyboardState)               \
   X(SDL_GetPerformanceCounter)          \
   X(SDL_GetPerformanceFrequency)        \
   X(SDL_GetWindowFlags)                 \
   X(SDL_GetWindowSurface)               \
+  X(SDL_GetWindowWMInfo)                \
   X(SDL_HideWindow)                     \
   X(SDL_InitSubSystem)                  \
   X(SDL_OpenAudioDevice)                \

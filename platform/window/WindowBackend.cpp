@@ -9,6 +9,7 @@
 #include <vrk/platform/Video.h>
 #include <vrk/platform/VideoWrites.h>
 
+#include "HostWindowSize.h"
 #include "SdlKeys.h"
 #include "platform/Presenter.h"
 
@@ -159,11 +160,18 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
   Blit(surface, spans, whole);
 }
 
+// The picture goes where the window really is: SDL's surface can be larger than the window
+// (a switch to full screen that no window manager carried out), and what lies past the window's
+// edge is never seen.
 void WindowBackend::Place(const SDL_Surface* surface) {
-  const int scale =
-      std::max(1, std::min(surface->w / display_.Width(), surface->h / display_.Height()));
-  viewport_ = {(surface->w - display_.Width() * scale) / 2,
-               (surface->h - display_.Height() * scale) / 2, scale};
+  int width = surface->w, height = surface->h;
+  if (std::optional<HostSize> host = HostWindowSize(window_.get())) {
+    width = std::min(width, host->width);
+    height = std::min(height, host->height);
+  }
+  const int scale = std::max(1, std::min(width / display_.Width(), height / display_.Height()));
+  viewport_ = {(width - display_.Width() * scale) / 2, (height - display_.Height() * scale) / 2,
+               scale};
 }
 
 // The picture's rectangles, scaled into the window and put on the display: only they, or the
@@ -223,12 +231,19 @@ void WindowBackend::Handle(const SDL_Event& e, Input& input) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Capture(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) TakeHeldKeys();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_EXPOSED)
         redraw_ = true;
       break;
     case SDL_KEYDOWN:
-      Key(e.key, input);
+      // SDL reports keys pressed while the window does not have the focus, for no window.
+      if (e.key.windowID != 0) Key(e.key, input);
+      break;
+    case SDL_KEYUP:
+      // SDL lets every key go when the window loses the focus; only a release seen while the
+      // window has it is the key's own.
+      if (Sdl().SDL_GetKeyboardFocus() == window_.get()) ownKeys_.reset(e.key.keysym.scancode);
       break;
     case SDL_TEXTINPUT:
       if (!swallowText_) input.Text(e.text.text);
@@ -250,15 +265,21 @@ void WindowBackend::Handle(const SDL_Event& e, Input& input) {
 
 // Alt-Enter and Ctrl-Alt are the window's own; every other key goes to the machine. A key
 // that made a stroke of its own with Ctrl or Alt types no text as well.
+//
+// A key that switched to or from full screen stays the window's own until it is let go: held
+// down it switches once, and the presses SDL makes up for it as the switch moves the focus,
+// whatever modifiers they come with, never reach the program.
 void WindowBackend::Key(const SDL_KeyboardEvent& key, Input& input) {
   const Uint16 mod = key.keysym.mod;
   const SDL_Scancode scancode = key.keysym.scancode;
-  swallowText_ = false;
+  swallowText_ = ownKeys_[scancode];
+  if (swallowText_) return;
   if ((mod & KMOD_ALT) && scancode == SDL_SCANCODE_RETURN) {
     swallowText_ = true;
-    if (key.repeat) return;  // held down, it switches once
+    ownKeys_.set(scancode);
     const bool full = Sdl().SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     Sdl().SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw_ = true;
     return;
   }
   if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) Capture(false);
@@ -268,9 +289,29 @@ void WindowBackend::Key(const SDL_KeyboardEvent& key, Input& input) {
   swallowText_ = (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
 }
 
+// A key held as the window gains the focus was pressed for another window: SDL reports it
+// pressed anew, but it is the window's own until it is let go.
+void WindowBackend::TakeHeldKeys() {
+  int count = 0;
+  const Uint8* held = Sdl().SDL_GetKeyboardState(&count);
+  ownKeys_.reset();
+  for (int scancode = 0; scancode < std::min<int>(count, SDL_NUM_SCANCODES); ++scancode)
+    if (held[scancode]) ownKeys_.set(scancode);
+}
+
+// The click that captures the pointer is the capture's own, press and release: clicking into
+// the window to use the mouse chooses nothing. Where the capture fails, the click is the
+// program's.
 void WindowBackend::Button(const SDL_MouseButtonEvent& button, Input& input) {
   const bool down = button.state == SDL_PRESSED;
-  if (down) Capture(true);
+  if (down && !captured_ && Capture(true)) {
+    captureButton_ = button.button;
+    return;
+  }
+  if (!down && button.button == captureButton_) {
+    captureButton_ = 0;
+    return;
+  }
   if (button.button == SDL_BUTTON_LEFT) left_ = down;
   if (button.button == SDL_BUTTON_RIGHT) right_ = down;
   input.MouseButtons(left_, right_);
@@ -289,9 +330,10 @@ void WindowBackend::Motion(int dx, int dy, Input& input) {
 }
 
 // While captured the host pointer is the machine's alone, so it is not stopped at the edge.
-void WindowBackend::Capture(bool on) {
-  if (on == captured_) return;
-  if (Sdl().SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) captured_ = on;
+bool WindowBackend::Capture(bool on) {
+  if (on != captured_ && Sdl().SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0)
+    captured_ = on;
+  return captured_ == on;
 }
 
 // A CGA shows a write past the retrace as snow: a few cells near it, for one frame, drawn

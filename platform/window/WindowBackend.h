@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -77,7 +78,8 @@ class WindowBackend : public Backend {
   void Key(const SDL_KeyboardEvent& key, Input& input);
   void Button(const SDL_MouseButtonEvent& button, Input& input);
   void Motion(int dx, int dy, Input& input);
-  void Capture(bool on);
+  bool Capture(bool on);  // true when the capture is as asked
+  void TakeHeldKeys();
   void Snow(int offset, int bytes);
 
   MachineConfig config_;
@@ -105,6 +107,8 @@ class WindowBackend : public Backend {
   std::minstd_rand noise_;
 
   bool captured_ = false;
+  Uint8 captureButton_ = 0;  // the button whose press captured the pointer, until released
+  std::bitset<SDL_NUM_SCANCODES> ownKeys_;  // keys down that are the window's, not the program's
   bool left_ = false, right_ = false;
   bool swallowText_ = false;          // the key just handled typed its own text
   double mickeyX_ = 0, mickeyY_ = 0;  // motion not yet a whole driver pixel

@@ -19,6 +19,7 @@ using VrkTest::WindowTest;
 void PushKeyDown(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
+  e.key.windowID = 1;  // pressed in the window, the only one
   e.key.state = SDL_PRESSED;
   e.key.keysym.scancode = scancode;
   e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
