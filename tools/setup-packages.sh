@@ -11,7 +11,7 @@ run="libncurses-dev"
 # through (libvterm, tmux, with the terminal descriptions they are run under), libpng and the
 # PC font of the PNG screenshots, pkg-config for the package's consumer tests.
 test="$run ncurses-base googletest libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-      tmux libpng-dev zlib1g-dev console-data pkg-config"
+      tmux libpng-dev zlib1g-dev console-data pkg-config libwebsockets-dev chromium nodejs npm openssl"
 # .ci/run on a fresh machine, beyond make test's: the tool chain itself, clang with libFuzzer
 # for make fuzz, the fallback font, and SDL2 with a virtual display for the window back end.
 ci="make cmake g++ clang libclang-rt-14-dev console-setup-linux libsdl2-dev xvfb xdotool

@@ -1,0 +1,88 @@
+#include "Browser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "BrowserBackend.h"
+#include "Options.h"
+#include "Sessions.h"
+#include "TabsChannel.h"
+#include "platform/DisplayChoice.h"
+#include "platform/terminal/ExitLines.h"
+#include "platform/terminal/TermInfo.h"
+
+namespace Platform::Browser {
+
+namespace {
+
+// How long the tabs have to take the program's last screen and its end.
+constexpr int EndFlushMs = 2000;
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "The browser display cannot start: %s.\n", why.c_str());
+  return 2;
+}
+
+void Announce(const BrowserOptions& options, const Server& server) {
+  if (!Loopback(options.server.address))
+    std::fprintf(stderr,
+                 "Warning: serving on %s, which other machines may reach; anyone with the "
+                 "address below can use this program.\n",
+                 options.server.address.c_str());
+  std::fprintf(stderr, "Open %s in a browser.\n", server.Url().c_str());
+  if (options.server.viewToken)
+    std::fprintf(stderr, "To watch without typing: %s\n", server.Url(true).c_str());
+  std::fflush(stderr);
+}
+
+// Runs program on the machine with this back end and tells the tabs how it ended.
+int RunProgram(const std::function<void()>& program, const MachineConfig& config,
+               Channel& channel) {
+  int code = 0;
+  {
+    BrowserBackend backend(channel);
+    PowerOn(config, backend);
+    try {
+      program();
+    } catch (const ProgramEnd& end) {
+      code = end.code;
+    }
+    backend.End(code, EndFlushMs);
+  }
+  Terminal::WriteExitLines(TerminalSetup::Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
+                                                     std::getenv("LANG")));
+  return code;
+}
+
+int RunInDefaultBrowser(const std::function<void()>& program) {
+  return RunInBrowser(program);
+}
+
+// Linked in, the browser back end is there for VRK_DISPLAY=browser.
+[[maybe_unused]] const bool offered = (OfferBrowserDisplay(&RunInDefaultBrowser), true);
+
+}  // namespace
+
+int RunInBrowser(const std::function<void()>& program, const MachineConfig& config) {
+  if (std::unique_ptr<Channel> pipe = SessionPipeFromEnvironment())
+    return RunProgram(program, config, *pipe);
+  auto chosen = OptionsFromEnvironment();
+  if (auto* why = std::get_if<std::string>(&chosen)) return Refuse(*why);
+  const BrowserOptions& options = std::get<BrowserOptions>(chosen);
+  try {
+    if (options.each) {
+      Sessions sessions(options);
+      Announce(options, sessions.Tabs());
+      return sessions.Run();
+    }
+    TabsChannel channel(options.server);
+    Announce(options, channel.Tabs());
+    return RunProgram(program, config, channel);
+  } catch (const std::runtime_error& e) {
+    return Refuse(e.what());
+  }
+}
+
+}  // namespace Platform::Browser

@@ -1,0 +1,155 @@
+#include "ScreenFeed.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <vrk/platform/ScreenGeometry.h>
+
+#include "platform/raster/Looks.h"
+#include "platform/raster/Raster.h"
+
+namespace Platform::Browser {
+
+namespace {
+
+bool SameDisplay(const Raster::Display& a, const Raster::Display& b) {
+  return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight &&
+         a.lineRepeat == b.lineRepeat && a.frameHz == b.frameHz && a.mono == b.mono;
+}
+
+void Put24(std::string& out, std::uint32_t rgb) {
+  out += static_cast<char>(rgb >> 16 & 0xFF);
+  out += static_cast<char>(rgb >> 8 & 0xFF);
+  out += static_cast<char>(rgb & 0xFF);
+}
+
+// One cell drawn by the rasteriser alone, at the top left of a frame of the display's size.
+Raster::Frame OneCell(const Raster::Display& display, const Raster::CellFont& font,
+                      const Raster::CellLook& look) {
+  Raster::Frame frame{display.Width(), display.CellPixelHeight(), {}};
+  frame.pixels.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
+  Raster::DrawCell(display, font, 0, look, frame);
+  return frame;
+}
+
+// Each code's lines as the rasteriser draws them, the ninth column's rule included: drawn in
+// white on black on a colour display of the same cell, each lit pixel a set bit.
+void PutGlyphs(std::string& out, Raster::Display display, const Raster::CellFont& font) {
+  display.mono = false;
+  for (int code = 0; code < 256; ++code) {
+    const Raster::Frame cell = OneCell(display, font, {static_cast<std::uint8_t>(code), 0x0F});
+    for (int line = 0; line < display.cellHeight; ++line) {
+      unsigned bits = 0;
+      for (int x = 0; x < display.cellWidth; ++x)
+        bits = bits << 1 | (cell.At(x, line * display.lineRepeat) != 0 ? 1u : 0u);
+      Put16(out, bits);
+    }
+  }
+}
+
+// Each attribute's colours, and the cursor's colour as the rasteriser draws it over a blank.
+void PutInks(std::string& out, const Raster::Display& display, const Raster::CellFont& font) {
+  for (int attr = 0; attr < 256; ++attr) {
+    const Raster::Ink ink = Raster::InkOf(display, static_cast<std::uint8_t>(attr));
+    Raster::CellLook look{' ', static_cast<std::uint8_t>(attr)};
+    look.cursorFrom = look.cursorTo = 0;
+    Put24(out, ink.fg);
+    Put24(out, ink.bg);
+    Put24(out, OneCell(display, font, look).At(0, 0));
+    out += static_cast<char>(ink.underline ? 1 : 0);
+  }
+}
+
+}  // namespace
+
+void Put16(std::string& out, unsigned value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>(value >> 8 & 0xFF);
+}
+
+void Put32(std::string& out, std::uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+ScreenFeed::ScreenFeed() : shown_(Take()) {}
+
+ScreenFeed::Shown ScreenFeed::Take() const {
+  Shown now;
+  now.display = Raster::MachineDisplay();
+  const std::span<const std::uint8_t, VideoBytes> video = VideoMemory();
+  std::copy(video.begin(), video.end(), now.video.begin());
+  const CursorState cursor = Cursor();
+  const std::optional<Raster::CursorLines> lines = Raster::CursorLinesOf(now.display, cursor);
+  const bool onScreen = cursor.column >= 1 && cursor.column <= ScreenColumns && cursor.row >= 1 &&
+                        cursor.row <= ScreenRows;
+  now.cursor = {static_cast<std::int8_t>(onScreen ? cursor.column : 0),
+                static_cast<std::int8_t>(onScreen ? cursor.row : 0),
+                static_cast<std::int8_t>(lines && onScreen ? lines->from : -1),
+                static_cast<std::int8_t>(lines && onScreen ? lines->to : -1)};
+  return now;
+}
+
+const Raster::CellFont& ScreenFeed::FontFor(int height) {
+  auto it = fonts_.find(height);
+  if (it == fonts_.end()) it = fonts_.emplace(height, Raster::LoadConsoleFont(height)).first;
+  return it->second;
+}
+
+std::vector<std::string> ScreenFeed::Greeting() {
+  return {DisplayMessage(shown_.display), ScreenMessage()};
+}
+
+std::vector<std::string> ScreenFeed::Update() {
+  const Shown before = shown_;
+  shown_ = Take();
+  if (!SameDisplay(before.display, shown_.display)) return Greeting();
+  std::vector<std::string> out;
+  if (before.video != shown_.video) out.push_back(RunsMessage(before.video));
+  if (before.cursor != shown_.cursor) out.push_back(CursorMessage());
+  return out;
+}
+
+std::string ScreenFeed::DisplayMessage(const Raster::Display& display) {
+  const Raster::CellFont& font = FontFor(display.cellHeight);
+  std::string out = "D";
+  for (int value : {display.cellWidth, display.cellHeight, display.lineRepeat, display.frameHz})
+    out += static_cast<char>(value);
+  PutGlyphs(out, display, font);
+  PutInks(out, display, font);
+  return out;
+}
+
+std::string ScreenFeed::ScreenMessage() const {
+  std::string out = "S";
+  out.append(reinterpret_cast<const char*>(shown_.video.data()), shown_.video.size());
+  for (std::int8_t value : shown_.cursor) out += static_cast<char>(value);
+  return out;
+}
+
+std::string ScreenFeed::CursorMessage() const {
+  std::string out = "C";
+  for (std::int8_t value : shown_.cursor) out += static_cast<char>(value);
+  return out;
+}
+
+std::string ScreenFeed::RunsMessage(const std::array<std::uint8_t, VideoBytes>& before) const {
+  auto changed = [&](int cell) {
+    return std::memcmp(&before[cell * CellBytes], &shown_.video[cell * CellBytes], CellBytes) != 0;
+  };
+  std::string out = "R";
+  for (int cell = 0; cell < ScreenCells; ++cell) {
+    if (!changed(cell)) continue;
+    int last = cell;
+    for (int next = cell + 1; next < ScreenCells && next <= last + JoinGap + 1; ++next)
+      if (changed(next)) last = next;
+    Put16(out, static_cast<unsigned>(cell));
+    Put16(out, static_cast<unsigned>(last - cell + 1));
+    out.append(reinterpret_cast<const char*>(&shown_.video[cell * CellBytes]),
+               static_cast<std::size_t>(last - cell + 1) * CellBytes);
+    cell = last;
+  }
+  return out;
+}
+
+}  // namespace Platform::Browser
