@@ -105,11 +105,4 @@ Utf8Char NextUtf8(std::string_view bytes) {
   return {Utf8Char::Whole, length, cp};
 }
 
-std::string Cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return out;
-}
-
 }  // namespace Platform

@@ -35,11 +35,11 @@ void WriteHotLetter(int x0, int y, const std::string& text) {
 Junctions JunctionsFor(std::uint8_t style) {
   switch (style) {
     case 1:
-      return {'\xC2', '\xC1', '\xB4', '\xBF', '\xD9', '\xC4'};
+      return {'\xC2', '\xC1', '\xB4', '\xBF', '\xD9', '\xC0', '\xC4'};
     case 2:
-      return {'\xCB', '\xCA', '\xB9', '\xBB', '\xBC', '\xCD'};
+      return {'\xCB', '\xCA', '\xB9', '\xBB', '\xBC', '\xC8', '\xCD'};
     default:
-      return {' ', ' ', ' ', ' ', ' ', ' '};
+      return {' ', ' ', ' ', ' ', ' ', ' ', ' '};
   }
 }
 
@@ -156,6 +156,9 @@ void Session::CloseSub() {
                                 PullBarY + 2);
     PutBoxChar(BarEdge(), PullBarY + 2, junctions_.bottomRight);
   }
+  // A box starting on the bar's column, or moved left of it, covered the bar's corner.
+  if (PullStyle > 0 && boxDrawn_ && subX1_ <= PullBarX)
+    PutBoxChar(PullBarX, PullBarY + 2, junctions_.bottomLeft);
   parsed_.Entries[main_].LastSub = sub_;
 }
 

@@ -9,7 +9,7 @@ namespace PullVRK::Detail {
 
 // Code page 437 characters where a sub box meets the bar, chosen from PullStyle.
 struct Junctions {
-  char down, up, left, topRight, bottomRight, horizontal;
+  char down, up, left, topRight, bottomRight, bottomLeft, horizontal;
 };
 Junctions JunctionsFor(std::uint8_t style);
 

@@ -1,24 +1,13 @@
-// The unit's settings and its initialisation.
+// The unit's settings and its initialisation, which gives them their defaults.
 #include <vrk/FastVRK.h>
 #include <vrk/KeyVRK.h>
 #include <vrk/PullVRK.h>
 
 namespace PullVRK {
 
-std::uint8_t PullBarX = 1;
-std::uint8_t PullBarY = 1;
-std::uint8_t PullStyle = 1;
-std::uint8_t PullScreenNo = 1;
-std::uint8_t PullLoFore = 14;
-std::uint8_t PullBack = 1;
-std::uint8_t PullHotFore = 11;
-std::uint8_t PullHiBack = 4;
-std::uint8_t PullHiFore = 14;
-std::uint8_t PullSubHiBack = 4;
-std::uint8_t PullBoxFore = 3;
-std::uint8_t PullGap = 2;
-bool PullEscAllowed = true;
-bool PullRestore = true;
+std::uint8_t PullBarX, PullBarY, PullStyle, PullScreenNo, PullGap;
+std::uint8_t PullLoFore, PullBack, PullHotFore, PullHiBack, PullHiFore, PullSubHiBack, PullBoxFore;
+bool PullEscAllowed, PullRestore;
 PullHookProc PullHook;
 
 void Init() {
@@ -31,7 +20,7 @@ void Init() {
   PullGap = 2;
   PullEscAllowed = true;
   PullRestore = true;
-  const bool mono = FastVRK::VideoSegment == FastVRK::MonoSegment;
+  const bool mono = FastVRK::IsMonochrome();
   PullLoFore = mono ? 7 : 14;
   PullBack = mono ? 0 : 1;
   PullHotFore = mono ? 15 : 11;

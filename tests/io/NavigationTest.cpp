@@ -221,6 +221,36 @@ TEST_F(FormTest, ASecondRunResumesWhereTheFirstEnded) {
   EXPECT_EQ(Platform::CellAttr(40, 6), start.cells[Platform::CellOffset(40, 6) + 1]);
 }
 
+// Between runs the caller may write over the message or beside it: the next run takes the
+// message down onto what the screen showed when that run began.
+TEST_F(FormTest, ASecondRunTakesItsMessageDownOntoWhatTheCallerWroteBetweenRuns) {
+  std::string first, second;
+  IO_SetFields(2);
+  IO_DefineStr(1, 0, 0, 0, 2, 10, 5, first, "#####");
+  IO_DefineStr(2, 0, 0, 1, 0, 10, 6, second, "#####");
+  IO_DefineMsg(1, 1, 20, "field one");
+  FastVRK::WriteAT(1, 20, 2, 0, "background before the form");
+  io.Scan(Scan::End);
+  EXPECT_EQ(Edit(), ended);
+  ASSERT_EQ(VrkTest::RowText(20, 1, 9), "field one");
+
+  FastVRK::WriteAT(1, 20, 3, 0, "CALLER STATUS");
+  io.Key(9).Scan(Scan::End);
+  EXPECT_EQ(Edit(), ended);
+  EXPECT_EQ(VrkTest::RowText(20, 1, 26), "CALLER STATUSfore the form");
+  EXPECT_EQ(Platform::CellAttr(1, 20), 0x03);
+
+  // The message still up, only the cell after it written: that cell is kept.
+  io.Scan(Scan::ShiftTab).Scan(Scan::End);  // back to field 1, its message up again
+  EXPECT_EQ(Edit(), ended);
+  ASSERT_EQ(VrkTest::RowText(20, 1, 9), "field one");
+  FastVRK::WriteAT(10, 20, 4, 0, "!");
+  io.Key(9).Scan(Scan::End);
+  EXPECT_EQ(Edit(), ended);
+  EXPECT_EQ(VrkTest::RowText(20, 1, 13), "CALLER ST!TUS");
+  EXPECT_EQ(Platform::CellAttr(10, 20), 0x04);
+}
+
 TEST_F(FormTest, TheCursorFollowsAVariableTheCallerShortenedBetweenRuns) {
   std::string value;
   OneField(value, "#####");

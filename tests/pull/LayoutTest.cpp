@@ -197,6 +197,45 @@ TEST_F(LayoutTest, ABoxMovedLeftOfTheBarLeavesNothingBehindWhenClosed) {
   for (int row = 4; row <= 6; ++row) EXPECT_EQ(Platform::RawRow(row), std::string(80, '\xFA'));
 }
 
+// A box whose top edge covers the bar's bottom-left corner gives the corner back when it closes,
+// whether it starts on the bar's column or was moved left of it.
+TEST_F(LayoutTest, ClosingABoxOverTheBarsLeftColumnPutsBackTheCorner) {
+  struct CornerCase {
+    const char* name;
+    int style, barX, gap;
+    PullVRK::PullDefinition definition;
+    int corner;
+  };
+  const std::vector<CornerCase> cases = {
+      {"single, box on the bar's column", 1, 1, 0,
+       Definition({"\\AB", "a1", "\\B", "b1", "b2", "\\\\"}), 192},
+      {"double, box on the bar's column", 2, 1, 0,
+       Definition({"\\AB", "a1", "\\B", "b1", "b2", "\\\\"}), 200},
+      {"single, box moved left of the bar", 1, 50, 2,
+       Definition({"\\A", "a", "\\B", std::string(30, 'w'), "\\\\"}), 192},
+  };
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowerOnWith({});
+    screens.clear();
+    DrawBackdrop();
+    PullVRK::PullStyle = static_cast<std::uint8_t>(c.style);
+    PullVRK::PullBarX = static_cast<std::uint8_t>(c.barX);
+    PullVRK::PullGap = static_cast<std::uint8_t>(c.gap);
+    PullVRK::PullRestore = false;
+    Keys({DownKey, LeftKey, EnterKey});
+    const Result r = Pull(c.definition, 2, 0);
+    ASSERT_EQ(r.outcome.kind, VrkTest::Outcome::Returned);
+    EXPECT_EQ(r.main, 1);
+    EXPECT_EQ(Platform::CellChar(c.barX, 3), c.corner) << "after the call";
+    ASSERT_EQ(screens.size(), 3u);
+    Show(1);
+    EXPECT_NE(Platform::CellChar(c.barX, 3), c.corner) << "B's box covers the corner";
+    Show(2);
+    EXPECT_EQ(Platform::CellChar(c.barX, 3), c.corner) << "in A's box";
+  }
+}
+
 TEST_F(LayoutTest, ABoxUnderAPickNearTheLeftEdgeStartsInColumnOne) {
   // No gap: B starts in column 3, three columns right of where its box would start.
   PullVRK::PullGap = 0;
