@@ -117,7 +117,7 @@ void Server::Send(TabId id, std::string message) {
   Tab& tab = it->second;
   tab.queued += message.size();
   tab.queue.push_back(std::move(message));
-  if (tab.queued > MaxQueued) return Drop(id, tab);
+  if (tab.queued > options_.maxQueued) return Drop(id, tab);
   lws_callback_on_writable(tab.wsi);
 }
 

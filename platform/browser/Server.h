@@ -4,6 +4,7 @@
 // screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,6 +25,8 @@ struct ServerOptions {
   int port = 8470;         // 0: a free one
   std::string cert, key;   // both: https and wss
   bool viewToken = false;  // a second token for tabs that see but cannot type
+  // A tab whose unsent messages pass this many bytes has stopped reading: it is dropped.
+  std::size_t maxQueued = 4 << 20;
 };
 
 // A tab's WebSocket; numbers are never used again.
@@ -33,8 +36,6 @@ class Server {
  public:
   // Tabs at once; one more is refused with 503.
   static constexpr int MaxTabs = 64;
-  // A tab whose unsent messages pass this many bytes has stopped reading: it is dropped.
-  static constexpr std::size_t MaxQueued = 4 << 20;
   // The most a request's headers may hold.
   static constexpr int MaxHeaderBytes = 4096;
 
