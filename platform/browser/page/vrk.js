@@ -248,13 +248,26 @@
            (e.getModifierState && e.getModifierState("NumLock") ? NumLockBit : 0);
   }
 
-  // Ctrl-Shift-V is the browser's paste, which arrives as typed text; every other key goes to
-  // the machine.
+  // Full screen with the keyboard locked: there the browser's own shortcuts (Ctrl-W, Ctrl-T,
+  // Ctrl-N) reach the page too; holding Esc leaves it.
+  function toggleFullScreen() {
+    if (document.fullscreenElement) return document.exitFullscreen();
+    document.documentElement.requestFullscreen().then(() => {
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock();
+    }, () => {});
+  }
+
+  // Ctrl-Shift-V is the browser's paste, which arrives as typed text, and Alt-Enter the page's
+  // full screen, as in the window; every other key goes to the machine.
   function onKey(e) {
     startAudio();
     if (e.isComposing) return;
     if (e.ctrlKey && e.shiftKey && e.code === "KeyV") return;
     e.preventDefault();
+    if (e.altKey && e.code === "Enter") {
+      if (!e.repeat) toggleFullScreen();
+      return;
+    }
     const code = encoder.encode(e.code), key = encoder.encode(e.key);
     if (code.length > 255) return;
     const payload = new Uint8Array(2 + code.length + key.length);
@@ -361,6 +374,7 @@
   addEventListener("keydown", onKey);
   addEventListener("paste", onPaste);
   addEventListener("resize", fit);
+  document.addEventListener("fullscreenchange", fit);
   addEventListener("mousemove", onMove);
   document.addEventListener("mouseleave", forgetPointer);
   document.addEventListener("pointerlockchange", forgetPointer);
