@@ -4,7 +4,8 @@
 // on it would do. Per page of the tour: bytes that reached the terminal and the thread's CPU
 // time from the frame to its last byte written, for both alike; the ratios are ours over
 // ncurses', so below 1 is better. Each frame's bytes are counted once all have arrived. Both
-// draw in 16 colours for xterm-256color.
+// draw in 16 colours for xterm-256color. Per frame, side by side: our CPU time and ncurses',
+// and of ours the part the renderer takes before the write.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -66,10 +67,14 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
                                               true);  // xterm erases in the colour set
   VrkBench::CursesPty curses(theirs.pty.Slave());
   std::string out;
+  double rendering = 0;  // CPU time in the renderer, counted frames only
+  bool counting = false;
   auto render = [&](const Frame& f) {
     return [&] {
+      double start = ThreadCpuMicros();
       out.clear();
       renderer.Render(f.video, f.cursor, out);
+      if (counting) rendering += ThreadCpuMicros() - start;
       Platform::Terminal::WriteAll(ours.pty.Slave(), out);
     };
   };
@@ -81,9 +86,11 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
     renderer.Invalidate();
     curses.Forget();
     if (before) {
+      counting = false;
       ours.Send(render(*before), false);
       theirs.Send(draw(*before), false);
     }
+    counting = true;
     for (const Frame* f : frames) {
       double cpuOurs = ours.cpu, cpuTheirs = theirs.cpu;
       std::size_t a = ours.Send(render(*f), true);
@@ -105,6 +112,33 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
   state.counters["nc_cpu_us"] = theirs.cpu / n;
   state.counters["cpu_ratio"] = ours.cpu / theirs.cpu;
   state.counters["frames_more_cpu"] = moreCpu / n;
+  double counted = n * static_cast<double>(frames.size());
+  state.counters["us_per_frame"] = ours.cpu / counted;
+  state.counters["nc_us_per_frame"] = theirs.cpu / counted;
+  state.counters["render_us_per_frame"] = rendering / counted;
+}
+
+// The renderer alone over the whole tour, without a terminal: its own CPU time per frame, out
+// of the way of ncurses' and the kernel's.
+void RendererAlone(benchmark::State& state) {
+  const auto& tour = Tour();
+  Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16, true);
+  std::string out;
+  std::size_t frames = 0, bytes = 0;
+  for (auto _ : state) {
+    renderer.Invalidate();
+    for (const auto& page : tour) {
+      for (const Frame& f : page.frames) {
+        out.clear();
+        renderer.Render(f.video, f.cursor, out);
+        bytes += out.size();
+        ++frames;
+      }
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+  state.counters["frames"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Registered from main: the tour runs the demo, whose units must be initialised first.
@@ -118,6 +152,8 @@ void Register() {
   benchmark::RegisterBenchmark("TerminalOutput/whole tour",
                                [n = tour.size()](benchmark::State& s) { Compare(s, 0, n - 1); })
       ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("TerminalOutput/renderer alone", RendererAlone)
       ->Unit(benchmark::kMillisecond);
 }
 

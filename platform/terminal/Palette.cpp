@@ -1,5 +1,7 @@
 #include "Palette.h"
 
+#include <map>
+
 #include <vrk/platform/Palette.h>
 
 namespace Platform::TerminalOutput {
@@ -93,32 +95,46 @@ int Nearest256(std::uint32_t rgb) {
 
 Palette::Palette(ColorDepth depth) : depth_(depth) {
   bool mono = depth == ColorDepth::Monochrome;
-  offs_ = mono ? std::array<const char*, LookParts>{"22", "24", "25", "27"}
-               : std::array<const char*, LookParts>{"39", "49", "25", ""};
+  std::array<const char*, LookParts> offs =
+      mono ? std::array<const char*, LookParts>{"22", "24", "25", "27"}
+           : std::array<const char*, LookParts>{"39", "49", "25", ""};
+  std::map<std::string, int> ids;
   for (int attr = 0; attr < 256; ++attr) {
     auto a = static_cast<std::uint8_t>(attr);
     looks_[attr] = mono ? MonochromeLook(a) : ColorLook(depth, a);
-    resets_[attr] = std::string("0");
-    for (const std::string& part : looks_[attr].parts)
-      if (!part.empty()) resets_[attr].append(";").append(part);
+    std::string reset("0");
+    for (int i = 0; i < LookParts; ++i) {
+      const std::string& part = looks_[attr].parts[i];
+      if (!part.empty()) reset.append(";").append(part);
+      setters_[attr][i] = part.empty() ? offs[i] : part;
+      partIds_[attr][i] = ids.try_emplace(part, static_cast<int>(ids.size())).first->second;
+    }
+    resets_[attr] = Sgr(reset);
   }
 }
 
-std::string Palette::Change(int from, std::uint8_t to) const {
-  if (from == to) return {};
+void Palette::Change(int from, std::uint8_t to, FrameBuffer& out) const {
+  if (from == to) return;
   const std::string& reset = resets_[to];
-  if (from < 0) return Sgr(reset);
-
-  const Look& current = looks_[from];
-  const Look& target = looks_[to];
-  std::string changes;
+  if (from < 0) return out.Append(reset);
+  // The parts that differ, set one by one, unless setting all from SGR 0 is shorter.
+  auto differs = [&](int i) { return partIds_[from][i] != partIds_[to][i]; };
+  std::size_t length = 0, parts = 0;
+  for (int i = 0; i < LookParts; ++i)
+    if (differs(i)) length += setters_[to][i].size(), ++parts;
+  if (parts == 0) return;
+  length += parts - 1;              // the semicolons between
+  constexpr std::size_t Frame = 3;  // ESC [ and m
+  if (length > reset.size() - Frame) return out.Append(reset);
+  out.Append("\x1b[");
+  bool first = true;
   for (int i = 0; i < LookParts; ++i) {
-    if (current.parts[i] == target.parts[i]) continue;
-    if (!changes.empty()) changes += ';';
-    changes += target.parts[i].empty() ? offs_[i] : target.parts[i];
+    if (!differs(i)) continue;
+    if (!first) out.Append(';');
+    first = false;
+    out.Append(setters_[to][i]);
   }
-  if (changes.empty()) return {};
-  return Sgr(changes.size() <= reset.size() ? changes : reset);
+  out.Append('m');
 }
 
 }  // namespace Platform::TerminalOutput

@@ -28,45 +28,37 @@ constexpr std::string_view UnderlineCursor = "\x1b[4 q";  // DECSCUSR 4: steady 
 constexpr std::string_view CarriageReturn = "\r";         // CR: to column 1 of the row
 constexpr char LineFeed = '\n';                           // LF: down a row, the column kept
 
-// ESC [ count final, the count left out where it is the default 1.
-std::string Counted(int count, char final) {
-  std::string s("\x1b[");
-  if (count != 1) s += std::to_string(count);
-  s += final;
-  return s;
+// ESC [ count final (CUU, CUD, CUF, CUB, CHA, IL, DL...), the count left out where it is the
+// default 1; and its length.
+constexpr std::size_t CountedLength(int count) {
+  return 3 + (count != 1 ? FrameBuffer::Digits(count) : 0);
 }
-// CUU, CUD, CUF, CUB: the cursor up, down, forward and back by a count.
-std::string CursorUp(int rows) {
-  return Counted(rows, 'A');
+void Counted(int count, char final, FrameBuffer& out) {
+  out.Append("\x1b[");
+  if (count != 1) out.AppendNumber(count);
+  out.Append(final);
 }
-std::string CursorDown(int rows) {
-  return Counted(rows, 'B');
+constexpr char CursorUp = 'A', CursorDown = 'B', CursorForward = 'C', CursorBack = 'D',
+               CursorToColumn = 'G', InsertLines = 'L', DeleteLines = 'M';
+
+// CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out; and its length.
+constexpr std::size_t CursorToLength(int row, int column) {
+  return 3 + (row != 1 || column != 1 ? FrameBuffer::Digits(row) : 0) +
+         (column != 1 ? 1 + FrameBuffer::Digits(column) : 0);
 }
-std::string CursorForward(int columns) {
-  return Counted(columns, 'C');
-}
-std::string CursorBack(int columns) {
-  return Counted(columns, 'D');
-}
-// CHA: the cursor to a column of its row.
-std::string CursorToColumn(int column) {
-  return Counted(column, 'G');
-}
-// IL, DL: lines inserted or deleted at the cursor's row, the rows below moving down or up.
-std::string InsertLines(int lines) {
-  return Counted(lines, 'L');
-}
-std::string DeleteLines(int lines) {
-  return Counted(lines, 'M');
+void CursorTo(int row, int column, FrameBuffer& out) {
+  out.Append("\x1b[");
+  if (row != 1 || column != 1) out.AppendNumber(row);
+  if (column != 1) {
+    out.Append(';');
+    out.AppendNumber(column);
+  }
+  out.Append('H');
 }
 
-// CUP: ESC [ row ; column H, with the defaults (row 1, column 1) left out.
-std::string CursorTo(int row, int column) {
-  std::string s("\x1b[");
-  if (row != 1 || column != 1) s += std::to_string(row);
-  if (column != 1) s.append(";").append(std::to_string(column));
-  return s + "H";
-}
+// Room for any frame and a way weighed after it: every cell with a move, a look set from
+// nothing, a change of character set and its glyph.
+constexpr std::size_t FrameRoom = 2 * ScreenCells * 64;
 
 // Where a row's cells start in video memory.
 constexpr int RowStart(int row) {
@@ -101,12 +93,12 @@ bool Erasable(const Look& look, ColorDepth depth, bool backColorErase) {
 }  // namespace
 
 Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset)
-    : palette_(depth), charset_(charset) {
+    : palette_(depth), charset_(charset), frame_(FrameRoom) {
   std::map<std::array<std::string, LookParts>, int> firstErasedAlike;
   std::map<std::pair<std::array<std::string, LookParts>, bool>, int> firstLookingAlike;
   for (int code = 0; code < 256; ++code) {
     SetGlyph(static_cast<std::uint8_t>(code));
-    blankGlyph_[code] = glyphs_[code] == " ";
+    blankGlyph_[code] = glyphs_[code].size == 1 && glyphs_[code].bytes[0] == ' ';
     const Look& look = palette_.Of(static_cast<std::uint8_t>(code));
     hidden_[code] = look.hidden;
     lookId_[code] = firstLookingAlike.try_emplace({look.parts, look.hidden}, code).first->second;
@@ -119,27 +111,27 @@ Renderer::Renderer(ColorDepth depth, bool backColorErase, const Charset& charset
 // A character's glyph: itself in UTF-8, else through the alternate character set where the
 // terminal has a line-drawing character for it, else as its nearest ASCII character.
 void Renderer::SetGlyph(std::uint8_t code) {
+  GlyphBytes& glyph = glyphs_[code];
   if (charset_.utf8) {
-    AppendUtf8(glyphs_[code], Cp437ToUnicode(code));
+    std::string utf8;
+    AppendUtf8(utf8, Cp437ToUnicode(code));
+    glyph.size = static_cast<std::uint8_t>(utf8.copy(glyph.bytes.data(), glyph.bytes.size()));
     return;
   }
   NarrowLook look = NarrowLookOf(code);
+  glyph.size = 1;
+  glyph.bytes[0] = look.ascii;
   for (char vt100 : look.alternate) {
     if (char shown = AlternateChar(charset_, vt100)) {
-      glyphs_[code] = shown;
+      glyph.bytes[0] = shown;
       alternate_[code] = true;
       return;
     }
   }
-  glyphs_[code] = look.ascii;
 }
 
 void Renderer::Invalidate() {
   valid_ = false;
-}
-
-const std::string& Renderer::Glyph(std::uint8_t ch, std::uint8_t attr) const {
-  return hidden_[attr] ? glyphs_[' '] : glyphs_[ch];
 }
 
 int Renderer::BlankEraseId(const std::uint8_t* cell) const {
@@ -147,28 +139,20 @@ int Renderer::BlankEraseId(const std::uint8_t* cell) const {
   return id >= 0 && (blankGlyph_[cell[0]] || hidden_[cell[1]]) ? id : -1;
 }
 
-void Renderer::Restore(const Pen& pen) {
-  row_ = pen.row;
-  column_ = pen.column;
-  attr_ = pen.attr;
-}
-
-// Plans another way to the state out has reached since mark, from the pen at start, into
-// buffer, and keeps it in place of out's bytes when it is shorter; else the pen stays where
-// out's own bytes left it.
-template <class Plan>
-void Renderer::KeepShorter(const Pen& start, std::size_t mark, std::string& out,
-                           std::string& buffer, Plan plan) {
-  Pen drawn = Save();
-  Restore(start);
-  buffer.clear();
-  plan(buffer);
-  if (buffer.size() < out.size() - mark) {
-    out.resize(mark);
-    out += buffer;
-  } else {
-    Restore(drawn);
+// Draws another way to the frame p's bytes since mark have reached, from the state at start,
+// after them in the same buffer; keeps it in their place, with the state it leaves, when it is
+// shorter.
+template <class Way>
+void Renderer::KeepShorter(const TerminalState& start, std::size_t mark, Plan& p, Way way) {
+  std::size_t end = p.bytes.Size();
+  Plan trial{start, p.bytes};
+  way(trial);
+  if (p.bytes.Size() - end >= end - mark) {
+    p.bytes.Truncate(end);
+    return;
   }
+  p.bytes.Cut(mark, end);
+  p.state = trial.state;
 }
 
 void Renderer::Render(Video video, const CursorState& cursor, std::string& out) {
@@ -178,43 +162,46 @@ void Renderer::Render(Video video, const CursorState& cursor, std::string& out) 
                                            last_.begin() + at);
     hashes_[row] = changed_[row] ? RowHash(&video[at]) : lastHashes_[row];
   }
+  frame_.Clear();
+  Plan p{terminal_, frame_};
   if (valid_)
-    Update(video, out);
+    Update(video, p);
   else
-    Repaint(video, out);
+    Repaint(video, p);
   std::copy(video.begin(), video.end(), last_.begin());
   lastHashes_ = hashes_;
   valid_ = true;
-  UseAlternate(false, out);  // between frames, and for whatever the terminal shows after
-  PlaceCursor(cursor, video, out);
+  UseAlternate(false, p);  // between frames, and for whatever the terminal shows after
+  PlaceCursor(cursor, video, p);
+  terminal_ = p.state;
+  out.append(frame_.View());
 }
 
 // The terminal's contents are unknown: the screen is erased in the look of the most common
 // blanks, and the other cells are drawn on it.
-void Renderer::Repaint(Video video, std::string& out) {
-  row_ = column_ = 0;
-  attr_ = -1;
-  shape_ = -1;
+void Renderer::Repaint(Video video, Plan& p) {
+  p.state = {};
   if (!charset_.utf8) {
-    out += charset_.enableAlternate;
-    set_ = Set::Unknown;
+    p.bytes.Append(charset_.enableAlternate);
+    p.state.set = Set::Unknown;
   }
   std::array<int, 256> blanks{};
   for (int at = 0; at < VideoBytes; at += CellBytes)
     if (int id = BlankEraseId(&video[at]); id >= 0) ++blanks[id];
   auto most = std::max_element(blanks.begin(), blanks.end());
   if (*most == 0) {
-    out.append(ResetLook).append(EraseWholeScreen);
-    DrawRows(video, last_, true, out);
+    p.bytes.Append(ResetLook);
+    p.bytes.Append(EraseWholeScreen);
+    DrawRows(video, last_, true, p);
     return;
   }
-  EraseScreen({0, static_cast<int>(most - blanks.begin())}, video, out);
-  DrawRows(video, erased_, false, out);
+  EraseScreen({0, static_cast<int>(most - blanks.begin())}, video, p);
+  DrawRows(video, erased_, false, p);
 }
 
 // The changed cells, or an erase of the screen or a shift of rows and the cells they leave
 // wrong, whichever is shortest.
-void Renderer::Update(Video video, std::string& out) {
+void Renderer::Update(Video video, Plan& p) {
   int first = 0;  // the first cell that changed
   while (first < ScreenCells && !changed_[first / ScreenColumns + 1]) first += ScreenColumns;
   if (first == ScreenCells) return;
@@ -223,20 +210,20 @@ void Renderer::Update(Video video, std::string& out) {
   Shift shift{};
   bool erasing = ChooseErase(video, first, erase);
   bool shifting = ChooseShift(video, shift);
-  Pen start = Save();
-  std::size_t mark = out.size();
-  DrawRows(video, last_, false, out);
+  TerminalState start = p.state;
+  std::size_t mark = p.bytes.Size();
+  DrawRows(video, last_, false, p);
   // Each alternative leaves the terminal showing erased_, and the frame is drawn over that.
   if (erasing) {
-    KeepShorter(start, mark, out, plan_, [&](std::string& plan) {
-      EraseScreen(erase, video, plan);
-      DrawRows(video, erased_, false, plan);
+    KeepShorter(start, mark, p, [&](Plan& way) {
+      EraseScreen(erase, video, way);
+      DrawRows(video, erased_, false, way);
     });
   }
   if (shifting) {
-    KeepShorter(start, mark, out, plan_, [&](std::string& plan) {
-      ShiftRows(shift, video, plan);
-      DrawRows(video, erased_, false, plan);
+    KeepShorter(start, mark, p, [&](Plan& way) {
+      ShiftRows(shift, video, way);
+      DrawRows(video, erased_, false, way);
     });
   }
 }
@@ -308,19 +295,19 @@ int Renderer::ShownAfter(const Shift& shift, int row) {
 // Deletes and inserts lines so that rows top to bottom show the last frame's rows by further
 // down (or up), and the rows outside the band stay where they are. The lines that come in blank
 // are noted as unknown, so they are drawn whole; the cursor is unknown after.
-void Renderer::ShiftRows(const Shift& shift, Video video, std::string& out) {
+void Renderer::ShiftRows(const Shift& shift, Video video, Plan& p) {
   int lines = std::abs(shift.by);
-  auto edit = [&](int row, const std::string& sequence) {
-    MoveTo(row, 1, video, out);
-    out += sequence;
-    row_ = column_ = 0;
+  auto edit = [&](int row, char lineEdit) {
+    MoveTo(row, 1, video, p);
+    Counted(lines, lineEdit, p.bytes);
+    p.state.row = p.state.column = 0;
   };
   if (shift.by > 0) {
-    edit(shift.top, DeleteLines(lines));
-    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, InsertLines(lines));
+    edit(shift.top, DeleteLines);
+    if (shift.bottom + lines < ScreenRows) edit(shift.bottom + 1, InsertLines);
   } else {
-    edit(shift.top - lines, InsertLines(lines));
-    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, DeleteLines(lines));
+    edit(shift.top - lines, InsertLines);
+    if (shift.bottom < ScreenRows) edit(shift.bottom + 1, DeleteLines);
   }
   for (int row = 1; row <= ScreenRows; ++row) {
     int from = ShownAfter(shift, row);
@@ -372,11 +359,11 @@ bool Renderer::ChooseErase(Video video, int first, Erase& erase) const {
 // Erases the screen from the erase's start on, and notes in erased_ what the terminal then shows:
 // the last frame before the start, blanks of the erase's look after it (video's own blanks of
 // that look taken as they are).
-void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
+void Renderer::EraseScreen(const Erase& erase, Video video, Plan& p) {
   if (erase.start > 0)
-    MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, out);
-  SetEraser(erase.attr, out);
-  out += erase.start > 0 ? EraseScreenEnd : EraseWholeScreen;
+    MoveTo(erase.start / ScreenColumns + 1, erase.start % ScreenColumns + 1, video, p);
+  SetEraser(erase.attr, p);
+  p.bytes.Append(erase.start > 0 ? EraseScreenEnd : EraseWholeScreen);
   std::copy(last_.begin(), last_.begin() + erase.start * CellBytes, erased_.begin());
   for (int at = erase.start * CellBytes; at < VideoBytes; at += CellBytes) {
     bool same = BlankEraseId(&video[at]) == erase.attr;
@@ -387,7 +374,7 @@ void Renderer::EraseScreen(const Erase& erase, Video video, std::string& out) {
 
 // Draws the cells that differ from what the terminal shows (before; all of them when all); a
 // row's end of blanks of one look may be erased instead.
-void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string& out) {
+void Renderer::DrawRows(Video video, const Cells& before, bool all, Plan& p) {
   for (int row = 1; row <= ScreenRows; ++row) {
     int start = RowStart(row);
     if (!all &&
@@ -403,10 +390,10 @@ void Renderer::DrawRows(Video video, const Cells& before, bool all, std::string&
         }
         if (video[at] == before[at] && video[at + 1] == before[at + 1]) continue;
       }
-      MoveTo(row, column, video, out);
-      Draw(video[at], video[at + 1], out);
+      MoveTo(row, column, video, p);
+      Draw(video[at], video[at + 1], p);
     }
-    if (tail <= ScreenColumns) DrawTail(row, tail, video, before, all, out);
+    if (tail <= ScreenColumns) DrawTail(row, tail, video, before, all, p);
   }
 }
 
@@ -422,8 +409,7 @@ int Renderer::BlankTail(int row, Video video) const {
 
 // The row's blanks from column tail on: its changed cells drawn, or the row erased from where
 // they start, whichever is shorter.
-void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, bool all,
-                        std::string& out) {
+void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, bool all, Plan& p) {
   auto changed = [&](int column) {
     int at = CellOffset(column, row);
     return all || video[at] != before[at] || video[at + 1] != before[at + 1];
@@ -431,120 +417,139 @@ void Renderer::DrawTail(int row, int tail, Video video, const Cells& before, boo
   int first = tail;
   while (first <= ScreenColumns && !changed(first)) ++first;
   if (first > ScreenColumns) return;
-  Pen start = Save();
-  std::size_t mark = out.size();
+  TerminalState start = p.state;
+  std::size_t mark = p.bytes.Size();
   for (int column = first; column <= ScreenColumns; ++column) {
     if (!changed(column)) continue;
-    MoveTo(row, column, video, out);
+    MoveTo(row, column, video, p);
     int at = CellOffset(column, row);
-    Draw(video[at], video[at + 1], out);
+    Draw(video[at], video[at + 1], p);
   }
-  if (out.size() - mark <= EraseLineEnd.size()) return;
-  KeepShorter(start, mark, out, tailPlan_,
-              [&](std::string& plan) { EraseLine(row, tail, first, video, plan); });
+  if (p.bytes.Size() - mark <= EraseLineEnd.size()) return;
+  KeepShorter(start, mark, p, [&](Plan& way) { EraseLine(row, tail, first, video, way); });
 }
 
 // Erases the row from a column between tail and first on: where the cursor is, or the cheaper
 // of the two to move to. The cursor stays where the erase starts.
-void Renderer::EraseLine(int row, int tail, int first, Video video, std::string& out) {
-  if (row_ != row || column_ < tail || column_ > first) {
-    Pen from = Save();
-    std::size_t mark = out.size();
-    MoveTo(row, first, video, out);
-    if (tail < first) {
-      std::string toTail;
-      KeepShorter(from, mark, out, toTail,
-                  [&](std::string& move) { MoveTo(row, tail, video, move); });
-    }
+void Renderer::EraseLine(int row, int tail, int first, Video video, Plan& p) {
+  const TerminalState& at = p.state;
+  if (at.row != row || at.column < tail || at.column > first) {
+    TerminalState from = p.state;
+    std::size_t mark = p.bytes.Size();
+    MoveTo(row, first, video, p);
+    if (tail < first)
+      KeepShorter(from, mark, p, [&](Plan& move) { MoveTo(row, tail, video, move); });
   }
-  SetEraser(eraseId_[video[CellOffset(ScreenColumns, row) + 1]], out);
-  out += EraseLineEnd;
+  SetEraser(eraseId_[video[CellOffset(ScreenColumns, row) + 1]], p);
+  p.bytes.Append(EraseLineEnd);
 }
 
 // Sets a look whose erase leaves the blanks of erase id, unless the one set does.
-void Renderer::SetEraser(int id, std::string& out) {
-  if (attr_ >= 0 && eraseId_[attr_] == id) return;
-  ChangeLook(id, out);
+void Renderer::SetEraser(int id, Plan& p) {
+  if (p.state.attr >= 0 && eraseId_[p.state.attr] == id) return;
+  ChangeLook(id, p);
 }
 
-void Renderer::ChangeLook(int attr, std::string& out) {
-  out += palette_.Change(attr_, static_cast<std::uint8_t>(attr));
-  attr_ = attr;
-  if (set_ == Set::Alternate) set_ = Set::Unknown;
+void Renderer::ChangeLook(int attr, Plan& p) {
+  palette_.Change(p.state.attr, static_cast<std::uint8_t>(attr), p.bytes);
+  p.state.attr = attr;
+  if (p.state.set == Set::Alternate) p.state.set = Set::Unknown;
 }
 
-void Renderer::UseAlternate(bool on, std::string& out) {
+void Renderer::UseAlternate(bool on, Plan& p) {
   Set wanted = on ? Set::Alternate : Set::Normal;
-  if (set_ == wanted) return;
-  out += on ? charset_.enterAlternate : charset_.exitAlternate;
-  set_ = wanted;
-}
-
-void Renderer::Draw(std::uint8_t ch, std::uint8_t attr, std::string& out) {
-  if (attr != attr_) ChangeLook(attr, out);
-  if (alternate_[ch] || set_ != Set::Normal) UseAlternate(Alternate(ch, attr), out);
-  out += Glyph(ch, attr);
-  ++column_;
+  if (p.state.set == wanted) return;
+  p.bytes.Append(on ? charset_.enterAlternate : charset_.exitAlternate);
+  p.state.set = wanted;
 }
 
 // Moves the terminal's cursor by the cheapest of the absolute and relative moves, or by writing
 // the unchanged cells in between again when they cost less and need no colour change.
-void Renderer::MoveTo(int row, int column, Video video, std::string& out) {
-  if (row_ == row && column_ == column) return;
-  std::string best = CursorTo(row, column);
-  auto consider = [&best](std::string move) {
-    if (move.size() < best.size()) best = std::move(move);
+void Renderer::ChooseMove(int row, int column, Video video, Plan& p) {
+  TerminalState& at = p.state;
+  Move best = Move::To;
+  std::size_t cost = CursorToLength(row, column);
+  auto consider = [&](Move move, std::size_t bytes) {
+    if (bytes < cost) best = move, cost = bytes;
   };
-  bool known = row_ > 0 && column_ > 0;
-  bool wrapping = column_ > ScreenColumns;  // only absolute moves and CR are safe here
-  if (known && row_ == row) {
-    consider(CursorToColumn(column));
-    if (!wrapping && column > column_) consider(CursorForward(column - column_));
-    if (!wrapping && column < column_) consider(CursorBack(column_ - column));
-    if (column == 1) consider(std::string(CarriageReturn));
-  } else if (known && column == 1 && row > row_ && row - row_ <= 2) {
-    consider(std::string(CarriageReturn).append(row - row_, LineFeed));
-  } else if (known && !wrapping && column_ == column) {
-    consider(row > row_ ? CursorDown(row - row_) : CursorUp(row_ - row));
+  bool known = at.row > 0 && at.column > 0;
+  bool wrapping = at.column > ScreenColumns;  // only absolute moves and CR are safe here
+  if (known && at.row == row) {
+    consider(Move::ToColumn, CountedLength(column));
+    if (!wrapping && column > at.column) consider(Move::Forward, CountedLength(column - at.column));
+    if (!wrapping && column < at.column) consider(Move::Back, CountedLength(at.column - column));
+    if (column == 1) consider(Move::Return, CarriageReturn.size());
+  } else if (known && column == 1 && row > at.row && row - at.row <= 2) {
+    consider(Move::ReturnDown, CarriageReturn.size() + row - at.row);
+  } else if (known && !wrapping && at.column == column) {
+    consider(row > at.row ? Move::Down : Move::Up, CountedLength(std::abs(row - at.row)));
   }
-  if (known && !wrapping && row_ == row && column > column_ &&
-      Rewrite(row, column, video, best.size(), out))
+  if (known && !wrapping && at.row == row && column > at.column &&
+      Rewrite(row, column, video, cost, p))
     return;
-  out += best;
-  row_ = row;
-  column_ = column;
+  Send(best, row, column, p);
+  at.row = row;
+  at.column = column;
+}
+
+// The bytes of a move from the cursor's place to row and column.
+void Renderer::Send(Move move, int row, int column, Plan& p) {
+  const TerminalState& at = p.state;
+  FrameBuffer& out = p.bytes;
+  switch (move) {
+    case Move::To:
+      return CursorTo(row, column, out);
+    case Move::ToColumn:
+      return Counted(column, CursorToColumn, out);
+    case Move::Forward:
+      return Counted(column - at.column, CursorForward, out);
+    case Move::Back:
+      return Counted(at.column - column, CursorBack, out);
+    case Move::Return:
+      return out.Append(CarriageReturn);
+    case Move::ReturnDown:
+      out.Append(CarriageReturn);
+      return out.Append(static_cast<std::size_t>(row - at.row), LineFeed);
+    case Move::Down:
+      return Counted(row - at.row, CursorDown, out);
+    case Move::Up:
+      return Counted(at.row - row, CursorUp, out);
+  }
 }
 
 // Writes the cells from the cursor up to column again if that takes at most budget bytes.
-bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, std::string& out) {
+bool Renderer::Rewrite(int row, int column, Video video, std::size_t budget, Plan& p) {
   std::size_t cost = 0;
-  for (int c = column_; c < column; ++c) {
+  int attr = p.state.attr;
+  for (int c = p.state.column; c < column; ++c) {
     int at = CellOffset(c, row);
-    if (attr_ < 0 || lookId_[video[at + 1]] != lookId_[attr_]) return false;
-    if (!InSetInUse(video[at], video[at + 1])) return false;
-    cost += Glyph(video[at], video[at + 1]).size();
+    if (attr < 0 || lookId_[video[at + 1]] != lookId_[attr]) return false;
+    if (!InSetInUse(p.state, video[at], video[at + 1])) return false;
+    cost += Glyph(video[at], video[at + 1]).size;
     if (cost > budget) return false;
   }
-  for (int c = column_; c < column; ++c) {
+  for (int c = p.state.column; c < column; ++c) {
     int at = CellOffset(c, row);
-    out += Glyph(video[at], video[at + 1]);
+    const GlyphBytes& glyph = Glyph(video[at], video[at + 1]);
+    p.bytes.AppendShort(glyph.bytes, glyph.size);
   }
-  column_ = column;
+  p.state.column = column;
   return true;
 }
 
-void Renderer::PlaceCursor(const CursorState& cursor, Video video, std::string& out) {
+void Renderer::PlaceCursor(const CursorState& cursor, Video video, Plan& p) {
   CursorState::Shape shape = cursor.shape();
   if (shape != CursorState::Hidden) {
     MoveTo(std::clamp(cursor.row, 1, ScreenRows), std::clamp(cursor.column, 1, ScreenColumns),
-           video, out);
+           video, p);
   }
-  if (shape == shape_) return;
-  shape_ = shape;
+  if (shape == p.state.shape) return;
+  p.state.shape = shape;
   if (shape == CursorState::Hidden) {
-    out += HideCursor;
+    p.bytes.Append(HideCursor);
   } else {
-    out.append(shape == CursorState::Big ? BlockCursor : UnderlineCursor).append(ShowCursor);
+    p.bytes.Append(shape == CursorState::Big ? BlockCursor : UnderlineCursor);
+    p.bytes.Append(ShowCursor);
   }
 }
 

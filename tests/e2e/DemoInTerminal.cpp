@@ -19,12 +19,13 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-// The program in exactly this terminal's variables (and a UTF-8 locale, as tmux's panes take
-// UTF-8), between two readings of the terminal's settings; core dumps off for the crash
-// signals. The status file is written last.
+// The program in exactly this terminal's variables and locale (UTF-8 unless the type says
+// otherwise, as tmux's panes take UTF-8), between two readings of the terminal's settings; core
+// dumps off for the crash signals. The status file is written last.
 std::string ShellCommand(const TerminalType& type, const std::string& notes,
                          const std::string& program, const std::vector<std::string>& args) {
-  std::string run = "env -u COLORTERM -u NO_COLOR LC_ALL=C.UTF-8 TERM=" + std::string(type.term);
+  std::string run = "env -u COLORTERM -u NO_COLOR LC_ALL=" + std::string(type.locale) +
+                    " TERM=" + std::string(type.term);
   if (type.colorTerm) run += " COLORTERM=" + std::string(type.colorTerm);
   if (type.noColor) run += " NO_COLOR=1";
   run += " " + Quoted(program);

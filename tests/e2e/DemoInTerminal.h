@@ -23,6 +23,7 @@ struct TerminalType {
   bool noColor;           // NO_COLOR=1
   Depth depth;            // how the program must draw there
   KeyStyle keys;
+  const char* locale = "C.UTF-8";  // LC_ALL
 };
 inline void PrintTo(const TerminalType& type, std::ostream* out) {
   *out << type.name;

@@ -42,7 +42,9 @@ void ApplySgr(const std::vector<int>& p, Cell& look) {
       }
     };
     if (n == 0) {
+      bool lineSet = look.lineSet;  // the character set is no part of the look
       look = Cell{};
+      look.lineSet = lineSet;
     } else if (n == 1) {
       look.bold = true;
     } else if (n == 4) {
@@ -125,6 +127,10 @@ Screen ParseCapture(const std::string& capture) {
         i = end + 1;
         continue;
       }
+      if (line[i] == '\x0e' || line[i] == '\x0f') {
+        look.lineSet = line[i++] == '\x0e';
+        continue;
+      }
       char32_t glyph = NextCodePoint(line, i);
       if (column <= Columns) {
         Cell& cell = screen.At(column, row);
@@ -167,6 +173,7 @@ std::string Describe(const Cell& cell) {
   if (cell.underline) text += " underline";
   if (cell.blink) text += " blink";
   if (cell.reverse) text += " reverse";
+  if (cell.lineSet) text += " line set";
   return text;
 }
 

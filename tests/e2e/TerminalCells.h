@@ -22,6 +22,7 @@ struct Cell {
   char32_t glyph = U' ';
   Colour fg, bg;
   bool bold = false, underline = false, blink = false, reverse = false;
+  bool lineSet = false;  // drawn from the terminal's line-drawing set (between SO and SI)
   bool operator==(const Cell&) const = default;
 };
 
@@ -39,7 +40,8 @@ struct Screen {
 };
 
 // Reads "x y visible" and then the rows of `capture-pane -p -e`: UTF-8 text with SGR
-// sequences. Cells tmux leaves out at the ends of lines are blanks in the default look.
+// sequences, and SO and SI around the characters drawn from the line-drawing set. Cells tmux leaves
+// out at the ends of lines are blanks in the default look.
 Screen ParseCapture(const std::string& capture);
 
 // The glyphs of each row of `capture-pane -p -e`, whatever the pane's size, without the SGR.

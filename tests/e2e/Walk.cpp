@@ -39,7 +39,12 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
   return tour;
 }
 
-std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs, int timeoutMs) {
+std::string DefaultComparison(const Screen& expected, const Screen& seen) {
+  return Differences(expected, seen);
+}
+
+std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs, int timeoutMs,
+                        const Comparison& compare) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   std::string last = tmux.CaptureWithCursor();
   auto quietSince = Clock::now();
@@ -57,7 +62,7 @@ std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs, 
     // A quiet screen that is not yet the expected one may be a pause in an animation, or a
     // program slowed by a loaded machine: keep looking until the deadline.
     if (quiet || Clock::now() >= deadline) {
-      std::string differences = Differences(expected, ParseCapture(last));
+      std::string differences = compare(expected, ParseCapture(last));
       if (differences.empty() || Clock::now() >= deadline) return differences;
     }
   }
@@ -77,11 +82,11 @@ std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs) {
 }
 
 bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
-                    Depth depth, KeyStyle style) {
+                    Depth depth, KeyStyle style, const Comparison& compare) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     Screen expected = ExpectedScreen(tour.before[i], depth);
     std::string differences =
-        AwaitScreen(tmux, expected, i > 0 ? steps[i - 1].quietMs : DefaultQuietMs);
+        AwaitScreen(tmux, expected, i > 0 ? steps[i - 1].quietMs : DefaultQuietMs, 8000, compare);
     if (!differences.empty()) {
       const std::string after =
           i > 0 ? "after step " + std::to_string(i) + " (" + steps[i - 1].what + ")" : "at start";

@@ -16,6 +16,8 @@
 
 namespace VrkE2e {
 
+std::string DefaultComparison(const Screen& expected, const Screen& seen);
+
 // The headless run of a program body (the demo's, unless another is given): the screen at
 // each step, as the program began to wait for that step's input, and how the run ended.
 struct HeadlessTour {
@@ -26,10 +28,13 @@ struct HeadlessTour {
 HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
                          const std::function<void()>& program = Demo::RunDemo);
 
+// How a seen screen differs from the expected one ("" when it shows it), as Differences says.
+using Comparison = std::function<std::string(const Screen& expected, const Screen& seen)>;
+
 // Waits until the pane has been quiet for quietMs and then until it shows expected, at most
 // timeoutMs in all. Returns the differences left ("" when the pane shows expected).
 std::string AwaitScreen(TmuxSession& tmux, const Screen& expected, int quietMs,
-                        int timeoutMs = 8000);
+                        int timeoutMs = 8000, const Comparison& compare = DefaultComparison);
 
 // Waits until the pane has been quiet for quietMs, at most timeoutMs; returns its capture.
 std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs = 8000);
@@ -37,7 +42,7 @@ std::string AwaitQuiet(TmuxSession& tmux, int quietMs, int timeoutMs = 8000);
 // Sends the steps one by one, comparing the screen before each with the headless one; adds a
 // test failure naming the step for each mismatch and stops at the first. True if all agreed.
 bool WalkInTerminal(TmuxSession& tmux, const std::vector<Step>& steps, const HeadlessTour& tour,
-                    Depth depth, KeyStyle style);
+                    Depth depth, KeyStyle style, const Comparison& compare = DefaultComparison);
 
 // The demo's steps run headless, then walked in the pane of a terminal of that type, which must
 // come to show the headless machine's last screen. That screen, or nothing after a test

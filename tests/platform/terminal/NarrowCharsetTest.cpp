@@ -121,19 +121,63 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Frame after frame of random edits, lines and letters mixed in changing colours, the
-// terminal shows what a repaint from nothing shows: the set in use is never lost.
+// terminal shows what a repaint from nothing shows: the set in use is never lost. Besides edits
+// of spans, bands of rows move up or down (drawn as lines deleted and inserted), the screen's
+// end turns to blanks and the whole screen is cleared (drawn as erases), each trying the
+// renderer's other ways to the frame.
 TEST_P(NarrowCharset, EditsReadBackAsARepaintDoes) {
   std::mt19937 random(11);
   auto pick = [&random](int n) { return static_cast<int>(random() % n); };
   static constexpr std::uint8_t Codes[] = {0xC4, 0xB3, 0xDA, 0xCD, 0xB1, 0xDB, 'q', 'x', ' ', 0x82};
-  Renderer renderer(ColorDepth::Colors16, true, GetParam().charset);
-  TerminalTest::VtScreen vt;
+  auto attr = [&pick] { return static_cast<std::uint8_t>(0x10 + pick(4)); };
   Video video{};
-  for (int round = 0; round < 60; ++round) {
-    int start = pick(Platform::ScreenCells), length = 1 + pick(120);
+  auto edit = [&](int start, int length) {
     for (int cell = start; cell < std::min(Platform::ScreenCells, start + length); ++cell) {
       video[cell * 2] = Codes[pick(std::size(Codes))];
-      video[cell * 2 + 1] = static_cast<std::uint8_t>(0x10 + pick(4));
+      video[cell * 2 + 1] = attr();
+    }
+  };
+  auto blank = [&](int start, std::uint8_t look) {
+    for (int cell = start; cell < Platform::ScreenCells; ++cell) {
+      video[cell * 2] = ' ';
+      video[cell * 2 + 1] = look;
+    }
+  };
+  // Rows top to bottom take the rows by further down (up when negative); the rows left over
+  // get new text.
+  auto shift = [&](int top, int bottom, int by) {
+    constexpr int Row = Platform::RowBytes;
+    Video before = video;
+    for (int row = top; row <= bottom; ++row) {
+      int from = row + by;
+      if (from >= 1 && from <= Platform::ScreenRows)
+        std::copy_n(&before[(from - 1) * Row], Row, &video[(row - 1) * Row]);
+      else
+        edit((row - 1) * Platform::ScreenColumns, Platform::ScreenColumns);
+    }
+  };
+  Renderer renderer(ColorDepth::Colors16, true, GetParam().charset);
+  TerminalTest::VtScreen vt;
+  for (int round = 0; round < 400; ++round) {
+    switch (pick(8)) {
+      case 0: {
+        int top = 1 + pick(Platform::ScreenRows),
+            bottom = top + pick(Platform::ScreenRows - top + 1);
+        int by = (1 + pick(4)) * (pick(2) ? 1 : -1);
+        shift(top, bottom, by);
+        edit(pick(Platform::ScreenCells), 1 + pick(40));
+        break;
+      }
+      case 1:
+        blank(pick(Platform::ScreenCells), attr());
+        edit(pick(Platform::ScreenCells), 1 + pick(200));
+        break;
+      case 2:
+        blank(0, attr());
+        edit(pick(Platform::ScreenCells), 1 + pick(400));
+        break;
+      default:
+        edit(pick(Platform::ScreenCells), 1 + pick(120));
     }
     std::string out;
     renderer.Render(video, NoCursor, out);
