@@ -66,7 +66,11 @@ bool SafetyHeaders(lws* wsi, unsigned char** p, unsigned char* end) {
 Server::Server(const ServerOptions& options, Hooks hooks)
     : options_(options), hooks_(std::move(hooks)), token_(NewToken()) {
   if (options_.viewToken) viewToken_ = NewToken();
-  lws_set_log_level(LLL_ERR, nullptr);
+  // The one line saying why the server cannot start is the program's own.
+  lws_set_log_level(0, nullptr);
+  for (const std::string& file : {options_.cert, options_.key})
+    if (!file.empty() && access(file.c_str(), R_OK) != 0)
+      throw std::runtime_error(file + " cannot be read");
   lws_context_creation_info info{};
   info.port = options_.port;
   info.iface = options_.address.c_str();

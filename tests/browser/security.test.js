@@ -152,11 +152,17 @@ test("--tls serves the page and its WebSocket over TLS", async () => {
   }
 });
 
-test("wrong options are said in one line, and the demo ends with 2", async () => {
-  for (const args of [["--listen", "localhost:80"], ["--max-sessions", "0", "--each"]]) {
+test("wrong options and a taken port are said in one line, and the demo ends with 2", async () => {
+  const taken = http.createServer();
+  await new Promise((resolve) => taken.listen(0, "127.0.0.1", resolve));
+  const cases = [["--listen", "localhost:80"], ["--max-sessions", "0", "--each"],
+                 ["--tls", "/nonexistent/cert.pem", "/nonexistent/key.pem"],
+                 ["--listen", `127.0.0.1:${taken.address().port}`]];
+  for (const args of cases) {
     const demo = new Demo(args);
     await assert.rejects(demo.ready);
     assert.strictEqual(await demo.exit, 2);
-    assert.match(demo.stderr, /^The browser display cannot start: .*\.\n$/);
+    assert.match(demo.stderr, /^The browser display cannot start: [^\n]*\.\n$/, args.join(" "));
   }
+  taken.close();
 });
