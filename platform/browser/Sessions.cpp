@@ -128,19 +128,18 @@ Sessions::~Sessions() {
 Server::Hooks Sessions::Hooks() {
   Server::Hooks hooks;
   hooks.admits = [this] { return static_cast<int>(sessions_.size()) < options_.maxSessions; };
-  hooks.opened = [this](TabId tab, bool) {
+  hooks.opened = [this](TabId tab, bool viewOnly) {
     if (static_cast<int>(sessions_.size()) >= options_.maxSessions) {
       server_.Send(tab, "B");
       server_.Close(tab);
       return;
     }
-    Start(tab);
+    Start(tab, viewOnly);
   };
-  // A viewing tab of its own session has nothing to watch but what it cannot drive: its input
-  // goes nowhere either way, so it is relayed as any other's.
+  // A viewing tab watches a session of its own that nothing types into.
   hooks.received = [this](TabId tab, std::span<const std::uint8_t> bytes) {
     auto it = sessions_.find(tab);
-    if (it != sessions_.end())
+    if (it != sessions_.end() && !it->second.viewOnly)
       send(it->second.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   };
   hooks.closed = [this](TabId tab) {
@@ -150,7 +149,7 @@ Server::Hooks Sessions::Hooks() {
 }
 
 // The program again, with its own arguments, its pipe on descriptor 3.
-void Sessions::Start(TabId tab) {
+void Sessions::Start(TabId tab, bool viewOnly) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return server_.Close(tab);
   const std::vector<std::string> arguments = OwnArguments();
@@ -177,7 +176,7 @@ void Sessions::Start(TabId tab) {
     close(pair[0]);
     return server_.Close(tab);
   }
-  sessions_[tab] = {pid, pair[0]};
+  sessions_[tab] = {pid, pair[0], viewOnly};
   server_.Watch(pair[0], [this, tab] { FromSession(tab); });
 }
 
@@ -190,7 +189,10 @@ void Sessions::FromSession(TabId tab) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) return;
     if (n <= 0) return Ended(tab);
-    server_.Send(tab, std::string(buffer.data(), static_cast<std::size_t>(n)));
+    std::string message(buffer.data(), static_cast<std::size_t>(n));
+    // The session knows nothing of tokens: whether its tab may type is the server's to say.
+    if (message[0] == 'H') message = std::string("H") + static_cast<char>(it->second.viewOnly);
+    server_.Send(tab, std::move(message));
   }
 }
 

@@ -33,9 +33,10 @@ class Sessions {
   struct Session {
     pid_t pid = -1;
     int fd = -1;
+    bool viewOnly = false;
   };
   Server::Hooks Hooks();
-  void Start(TabId tab);
+  void Start(TabId tab, bool viewOnly);
   void FromSession(TabId tab);
   void Ended(TabId tab);
 

@@ -144,3 +144,16 @@ test("--each gives every tab a machine of its own, up to --max-sessions", async 
     await demo.stop();
   }
 });
+
+test("with --each a viewing tab's own session takes no keys from it", async () => {
+  const demo = await Demo.start(["--each", "--view-token"]);
+  try {
+    const viewer = await openTab(browser, demo.viewUrl);
+    assert.match(await viewer.locator("#notice").textContent(), /cannot type/);
+    await act(viewer, "Enter");
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await expectPicture(viewer, reference([], demo.cwd), "the viewing tab's session, after it pressed Enter");
+  } finally {
+    await demo.stop();
+  }
+});
