@@ -54,7 +54,7 @@ uninstall:
 
 # The examples as a user builds them: against the package installed into a staging prefix.
 STAGE = $(abspath $(BUILD))/stage
-EXAMPLES = menuform pulldir fruit
+EXAMPLES = menuform pulldir fruit showfile
 examples: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vrk_installed
 	cmake --install $(BUILD) --prefix $(STAGE)

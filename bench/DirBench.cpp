@@ -5,10 +5,13 @@
 // continues the directory search and should cost the same in a directory of 1,000 files as in
 // one of 100,000; going back takes up the search where that page began, so it should cost
 // what turning forward does. Counters give the heap budget the dialog takes and the process's
-// resident memory while page 1 is shown.
+// resident memory while page 1 is shown. Last, what the machine keeps for good of each long
+// name it lists: the alias it handed out, kept after the name has gone so that it never names
+// another file.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,9 +41,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t PgUpScan = 73, PgDnScan = 81;
 
 // Folders of n empty files F0000001.DAT ..., made once and removed when the program ends.
-// Each is dated an hour back, as a folder of the user's that has not changed for a while: a
-// folder changed in the last seconds is read again at each search, as its time may not show
-// a further change.
+// Each is left alone until its change time is a few seconds old, as a folder of the user's
+// that has not changed for a while: a folder changed in the last seconds is read again at
+// each search, as its change time may not show a further change.
 class BigDirectories {
  public:
   ~BigDirectories() {
@@ -57,8 +60,9 @@ class BigDirectories {
       std::snprintf(name, sizeof name, "/F%07d.DAT", i);
       std::ofstream(host + name);
     }
-    const timespec hourAgo{std::time(nullptr) - 3600, 0}, times[2] = {hourAgo, hourAgo};
-    if (utimensat(AT_FDCWD, host.c_str(), times, 0) != 0) throw std::runtime_error("utimensat");
+    struct stat st;
+    if (stat(host.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + host);
+    while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) usleep(100 * 1000);
     return made_[files] = host;
   }
 
@@ -166,6 +170,46 @@ void BackFromPage500(benchmark::State& state) {
   }
 }
 
+// Lists a folder of long names (each shown under an alias), removes them all and lists it
+// again: what the heap holds then more than before the first listing is the aliases kept.
+void AliasTableGrowth(benchmark::State& state) {
+  static Platform::Headless io;
+  const int names = int(state.range(0));
+  auto listAll = [] {
+    Platform::SearchRec rec;
+    long listed = 0;
+    for (int r = Platform::FindFirst("*.*", Platform::AnyFileAttr, rec); r == Platform::DosOk;
+         r = Platform::FindNext(rec))
+      ++listed;
+    return listed;
+  };
+  double perName = 0;
+  for (auto _ : state) {
+    std::string host = (fs::temp_directory_path() / "vXXXXXX").string();
+    if (!mkdtemp(host.data())) throw std::runtime_error("mkdtemp failed");
+    Platform::PowerOn({}, io);
+    std::string dos = "C:" + host;
+    for (char& c : dos)
+      if (c == '/') c = '\\';
+    if (Platform::ChDir(dos) != Platform::DosOk) throw std::runtime_error("cannot enter " + dos);
+    std::vector<std::string> files;
+    char name[48];
+    for (int i = 1; i <= names; ++i) {
+      std::snprintf(name, sizeof name, "/a long file name %06d.txt", i);
+      std::ofstream(files.emplace_back(host + name));
+    }
+    const std::size_t before = mallinfo2().uordblks;
+    const Clock::time_point start = Clock::now();
+    if (listAll() != names + 2) throw std::runtime_error("a name was not listed");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    for (const std::string& file : files) fs::remove(file);
+    if (listAll() != 2) throw std::runtime_error("a name removed was listed");
+    perName = double(mallinfo2().uordblks - before) / names;
+    fs::remove_all(host);
+  }
+  state.counters["bytes_per_alias"] = perName;
+}
+
 BENCHMARK(BareRead)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ShowPage1)
     ->Arg(1000)
@@ -179,6 +223,11 @@ BENCHMARK(NextPage)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(5);
+BENCHMARK(AliasTableGrowth)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BackFromPage500)
     ->Arg(100000)
     ->UseManualTime()

@@ -31,6 +31,7 @@ class Dialog {
   // Keys.
   void MoveTo(int n);
   bool ChooseEntry(std::string& result);  // true when a file was picked
+  bool ReadAgainIfReplaced();             // true when the directory shown was replaced
 
   std::string Pattern() const { return path_ + mask_; }
 

@@ -45,6 +45,9 @@ void Init();
 // when the user escapes, or at the first key on an empty list; "" when Path cannot be entered
 // or free memory is below DirMemoryNeeded (nothing is drawn then). Path comes back as the
 // directory shown last, ending in "\", which is also left current. The box stays on screen.
+// The pages of one visit come from one directory: one moved away, removed or replaced under
+// its path while shown is read again from page 1 at the next page turn or Enter. The name
+// returned may be an alias: Platform::HostPathOf(Path + name) gives the host file.
 std::string DisplayDirectory(std::string& Path, const std::string& Mask);
 
 // ---- The dialog's parts, open to its tests; the grid calls below expect the settings as

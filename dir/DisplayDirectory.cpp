@@ -56,14 +56,14 @@ std::string Dialog::KeyLoop() {
         if (int n = MouseMove(key, page.Selected, page.Count)) MoveTo(n);
         break;
       case KeyVRK::PgUpKey:
-        if (page.PageNo > 1) LoadPage(page.PageNo - 1);
+        if (page.PageNo > 1 && !ReadAgainIfReplaced()) LoadPage(page.PageNo - 1);
         break;
       case KeyVRK::PgDnKey:
-        if (page.More) LoadPage(page.PageNo + 1);
+        if (page.More && !ReadAgainIfReplaced()) LoadPage(page.PageNo + 1);
         break;
       case KeyVRK::EnterKey:
       case KeyVRK::LeftButton:
-        if (ChooseEntry(picked)) return picked;
+        if (!ReadAgainIfReplaced() && ChooseEntry(picked)) return picked;
         break;
       case KeyVRK::EscKey:
       case KeyVRK::RightButton:
@@ -79,6 +79,16 @@ void Dialog::MoveTo(int n) {
   DrawEntry(page_->Selected);
   page_->Selected = n;
   DrawSelected(n);
+}
+
+// The pages of one visit come from one directory: once the one shown no longer stands at its
+// path (moved away, removed, or another put in its place), its entries are not what the path
+// holds, and a name picked from them would name another file. The path is then read again
+// from page 1, as a directory just entered.
+bool Dialog::ReadAgainIfReplaced() {
+  if (Platform::SearchIsAtItsPath(page_->Search.rec)) return false;
+  LoadPage(1);
+  return true;
 }
 
 // A directory that cannot be entered (no permission, or gone since it was listed) leaves the

@@ -1,12 +1,17 @@
 // DOS directory services over the host's file system. Drive C: is the host's root, and the
-// only drive; the current directory at power-on is the host's. The DOS machine keeps its
-// current directory to itself: ChDir never changes the host process's working directory.
+// only drive; the current directory at power-on is the host's, read at the power-on (or the
+// nearest directory above it that can be listed, when it has gone or cannot be listed). The
+// DOS machine keeps its current directory to itself: ChDir never changes the host process's
+// working directory.
 //
 // Host names are shown as 8.3 names in capitals. A name that does not fit, or that differs
 // from another only in case, gets an alias (LONGNA~1.TXT, ~1 to ~9, then a hash form such as
-// LO3F2A~1.TXT) built from the directory's listing sorted by host name, so it stays the same
-// while the directory does; characters DOS rejects become "_". A path component is looked up
-// by DOS name, then by host name as it is, then by host name without regard to case.
+// LO3F2A~1.TXT) built from the directory's listing sorted by host name; characters DOS rejects
+// become "_". A name keeps its alias while it exists, a new name takes one never handed out,
+// and an alias once handed out never names another host name in that directory until the next
+// power-on (the name that had it takes it back when it comes again). A directory's change is
+// seen by its change time, inode and device. A path component is looked up by DOS name, then
+// by host name as it is, then by host name without regard to case.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +59,9 @@ struct DateTime {
 // On failure nothing changes.
 int ChDir(std::string_view path);
 // Drive 0 is the current drive, 1 is A: and so on. "C:\" for a root, "C:\WORK" otherwise;
-// "" for a drive other than C:.
+// "" for a drive other than C:. A current directory that can no longer be entered (removed, or
+// its permission taken away) first gives way to the nearest directory above it that can be
+// listed.
 std::string GetDir(std::uint8_t drive = 0);
 // Pattern: a directory path and a wildcard mask ("C:\WORK\*.*", "*.*", "SUB\*.TXT"), matched
 // field by field on 8.3 names: "*.*" matches every name, "*" only names without an extension,
@@ -70,9 +77,14 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 // A search that goes on by itself from where rec is: FindNext on either leaves the other.
 SearchRec CopySearch(const SearchRec& rec);
-// True while the directory rec searches holds what the search read, so that a search copied
-// earlier goes on as a new search would at the same entry.
+// True while the directory rec searches holds what the search read and still stands at the
+// path it was searched by, so that a search copied earlier goes on as a new search would at
+// the same entry.
 bool SearchIsCurrent(const SearchRec& rec);
+// False once the directory rec searches no longer stands at the path it was searched by: it
+// was moved away, removed or replaced by another, so that its entries are no longer what that
+// path holds. True for a search that holds no directory.
+bool SearchIsAtItsPath(const SearchRec& rec);
 // The entry rec holds once more, its facts read anew, or the next one when it has gone; as
 // FindNext otherwise.
 int FindAgain(SearchRec& rec);

@@ -12,6 +12,9 @@ struct KeyStroke {
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
 };
+inline bool operator==(KeyStroke a, KeyStroke b) {
+  return a.ch == b.ch && a.scan == b.scan;
+}
 
 void PushKey(KeyStroke key);
 bool KeyWaiting();
@@ -21,7 +24,19 @@ bool KeyWaiting();
 // ASCII as its base ASCII letter or letters ("ë" as "e", "Ü" as "U", "ß" as "ss"), and any other
 // character not at all (an empty result).
 std::string_view TypedAscii(char32_t character);
-// Pushes the keystrokes of one typed character, by that rule.
+
+// The keystrokes one typed character gives, at most three ("ﬃ" types f, f, i).
+struct TypedStrokes {
+  KeyStroke keys[3]{};
+  std::uint8_t count = 0;
+  const KeyStroke* begin() const { return keys; }
+  const KeyStroke* end() const { return keys + count; }
+};
+// The keystrokes of one typed character, the same from every back end: by that rule, each ASCII
+// character with the scan code of the key that types it on a US layout (a control character as
+// Ctrl with its letter, 127 as Backspace).
+TypedStrokes TypedKeys(char32_t character);
+// Pushes the keystrokes of one typed character.
 void PushTyped(char32_t character);
 
 }  // namespace Platform

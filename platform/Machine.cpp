@@ -3,6 +3,7 @@
 #include <vrk/platform/Machine.h>
 
 #include "MachineState.h"
+#include "dos/DosPath.h"
 
 namespace Platform {
 
@@ -29,6 +30,7 @@ void PowerOn(const MachineConfig& config, Backend& backend) {
     s.video[i + 1] = 7;
   }
   ResetCursorShape();
+  TakeStartDirectory();
 }
 
 const MachineConfig& Config() {

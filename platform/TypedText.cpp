@@ -4,6 +4,8 @@
 
 #include <vrk/platform/Keyboard.h>
 
+#include "BiosKeys.h"
+
 namespace Platform {
 
 namespace {
@@ -136,6 +138,13 @@ constexpr Folding Foldings[] = {
     {0xFF55, "u"},   {0xFF56, "v"},   {0xFF57, "w"},  {0xFF58, "x"},  {0xFF59, "y"},
     {0xFF5A, "z"}};
 
+static_assert(std::all_of(std::begin(Foldings), std::end(Foldings),
+                          [](const Folding& f) {
+                            return std::string_view(f.ascii).size() <=
+                                   std::size(TypedStrokes{}.keys);
+                          }),
+              "a folding longer than the keystrokes a typed character may give");
+
 constexpr auto AsciiCodes = [] {
   std::array<char, 128> codes{};
   for (int c = 0; c < 128; ++c) codes[c] = static_cast<char>(c);
@@ -152,8 +161,15 @@ std::string_view TypedAscii(char32_t character) {
   return it->ascii;
 }
 
+TypedStrokes TypedKeys(char32_t character) {
+  TypedStrokes typed;
+  for (char c : TypedAscii(character))
+    typed.keys[typed.count++] = Typed(static_cast<std::uint8_t>(c));
+  return typed;
+}
+
 void PushTyped(char32_t character) {
-  for (char c : TypedAscii(character)) PushKey({static_cast<std::uint8_t>(c), 0});
+  for (KeyStroke key : TypedKeys(character)) PushKey(key);
 }
 
 }  // namespace Platform

@@ -1,8 +1,9 @@
 // The machine's table of the host directories it has listed: each one's entries with their
 // DOS names, sorted by DOS name. A directory is read again only when it changed, and a name
 // keeps the DOS name it was first given while it stays in its directory, so that a DOS name
-// seen in one listing leads to the same entry in the next. The table lives until the next
-// power-on and holds one listing for each directory listed.
+// seen in one listing leads to the same entry in the next; an alias once handed out never
+// names another entry. The table lives until the next power-on and holds, for each directory
+// listed, its last listing and every alias it handed out (about a hundred bytes a long name).
 #pragma once
 
 #include <sys/types.h>
@@ -26,9 +27,9 @@ struct Listing {
   // When the directory was made, where the host tells: a directory removed and another made
   // in its place may be given the same inode, and must not inherit the old one's names.
   std::optional<timespec> birth;
-  timespec mtime{};
-  // The directory's time was well before the read began, so any change since the read shows
-  // in it; a directory changed just before it was read is read again each time.
+  timespec ctime{};  // the directory's change time (st_ctim) as it was read
+  // The change time was well before the read began, so any change since the read shows in it;
+  // a directory changed just before it was read is read again each time.
   bool settled = false;
 
   std::string_view Host(const NamedEntry& e) const { return names.Name(e.index); }

@@ -23,6 +23,7 @@ struct LeadingEntry {
 // one step per entry. A copy of the state goes on from where the copy was taken.
 struct SearchState {
   std::shared_ptr<HostDirectory> dir = std::make_shared<HostDirectory>();
+  std::string hostPath;  // where dir was opened
   std::vector<LeadingEntry> leading;
   std::shared_ptr<const Listing> listing;  // null for a search of the label alone
   std::size_t next = 0;                    // over leading, then the listing
@@ -79,7 +80,8 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   DosDirectory dir;
   if (int error = ResolveDirectory(dirPath, dir)) return error;
   auto state = std::make_shared<SearchState>(mask, attr);
-  if (int error = state->dir->Open(HostPath(dir))) return error;
+  state->hostPath = HostPath(dir);
+  if (int error = state->dir->Open(state->hostPath)) return error;
   if (attr == VolumeIdAttr) {
     if (dir.empty()) state->leading.push_back({"", VolumeLabel});
   } else {
@@ -133,7 +135,12 @@ int FindAgain(SearchRec& rec) {
 
 bool SearchIsCurrent(const SearchRec& rec) {
   const SearchState* s = rec.state.get();
-  return s && s->listing && s->dir->IsCurrent(*s->listing);
+  return s && s->listing && s->dir->IsCurrent(*s->listing) && s->dir->IsAt(s->hostPath);
+}
+
+bool SearchIsAtItsPath(const SearchRec& rec) {
+  const SearchState* s = rec.state.get();
+  return !s || s->dir->IsAt(s->hostPath);
 }
 
 }  // namespace Platform

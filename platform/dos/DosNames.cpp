@@ -97,21 +97,21 @@ void SortByDosName(std::vector<NamedEntry>& entries) {
   }
 }
 
-using DosKeySet = std::unordered_set<DosKey, DosKeyHash>;
-
-// The names given so far: the 8.3 forms kept, sorted, and the aliases, kept or new.
+// The names given so far: the 8.3 forms kept, sorted, and every alias the directory has
+// handed out, kept, retired or new.
 class TakenNames {
  public:
-  explicit TakenNames(const std::vector<NamedEntry>& sortedFits) : fits_(sortedFits) {}
+  TakenNames(const std::vector<NamedEntry>& sortedFits, AliasHistory& history)
+      : fits_(sortedFits), history_(history) {}
   bool Has(const DosKey& key) const {
-    return aliases_.count(key) ||
+    return history_.Has(key) ||
            std::binary_search(fits_.begin(), fits_.end(), NamedEntry{key, 0}, ByDosName);
   }
-  void Add(const DosKey& key) { aliases_.insert(key); }
+  void Add(std::string_view host, const DosKey& key) { history_.Add(host, key); }
 
  private:
   const std::vector<NamedEntry>& fits_;
-  DosKeySet aliases_;
+  AliasHistory& history_;
 };
 
 // Hands out aliases not taken, and takes each one it gives. Many names share a base
@@ -127,19 +127,20 @@ class AliasMaker {
     std::string base = b.base.substr(0, 6);
     for (int& tried = triedTails_[WithExt(base, b.ext)]; tried < 9;)
       if (DosKey key = DosKey::Of(Numbered(base, ++tried, b.ext)); !taken_.Has(key))
-        return Take(key);
+        return Take(host, key);
     std::uint16_t hash = NameHash(host);
     for (unsigned step = 0; step < 0x10000; ++step) {
       std::string hashed = b.base.substr(0, 2) + Hex4(std::uint16_t(hash + step));
       for (int n = 1; n <= 9; ++n)
-        if (DosKey key = DosKey::Of(Numbered(hashed, n, b.ext)); !taken_.Has(key)) return Take(key);
+        if (DosKey key = DosKey::Of(Numbered(hashed, n, b.ext)); !taken_.Has(key))
+          return Take(host, key);
     }
     return {};
   }
 
  private:
-  DosKey Take(const DosKey& key) {
-    taken_.Add(key);
+  DosKey Take(std::string_view host, const DosKey& key) {
+    taken_.Add(host, key);
     return key;
   }
 
@@ -150,43 +151,45 @@ class AliasMaker {
 // What each host name has been given so far.
 enum class Given : std::uint8_t { Nothing, KeptForm, KeptAlias, Form };
 
-// The first pass: each name folded once to its 8.3 form and looked up among the previous
-// names. Names with a form go to fits, sorted by it so that names of the same form are
-// neighbours; names kept under another name go to others.
+// The first pass: each name folded once to its 8.3 form and looked up among the names given
+// before: its alias in the history, else what it had at the previous listing. Names with a
+// form go to fits, sorted by it so that names of the same form are
+// neighbours; names kept under an alias go to others.
 struct Folded {
   std::vector<NamedEntry> fits, others;
   std::vector<Given> given;  // for each name
-  DosKeySet keptAliases;
 };
 
-Folded Fold(const HostNames& names, const PreviousNames* previous) {
+Folded Fold(const HostNames& names, const PreviousNames* previous, AliasHistory& history) {
   Folded f;
   f.fits.reserve(names.size());
   f.given.assign(names.size(), Given::Nothing);
   for (std::uint32_t i = 0; i < names.size(); ++i) {
-    const std::optional<DosKey> fit = FitKey(names.Name(i));
+    const std::string_view host = names.Name(i);
+    const std::optional<DosKey> fit = FitKey(host);
     if (fit) f.fits.push_back({*fit, i});
-    auto was = previous ? previous->find(names.Name(i)) : PreviousNames::const_iterator();
-    if (!previous || was == previous->end()) continue;
-    if (fit && *fit == was->second) {
-      f.given[i] = Given::KeptForm;
-    } else {
-      f.given[i] = Given::KeptAlias;
-      f.others.push_back({was->second, i});
-      f.keptAliases.insert(was->second);
+    const DosKey* alias = history.size() ? history.Of(host) : nullptr;
+    if (!alias && previous) {
+      auto was = previous->find(host);
+      if (was == previous->end()) continue;
+      if (fit && *fit == was->second) {
+        f.given[i] = Given::KeptForm;
+        continue;
+      }
+      history.Add(host, was->second);  // an alias given before there was a history
+      alias = &was->second;
     }
+    if (!alias) continue;
+    f.given[i] = Given::KeptAlias;
+    f.others.push_back({*alias, i});
   }
   SortByDosName(f.fits);
   return f;
 }
 
-bool IsKeptAlias(const Folded& f, const DosKey& key) {
-  return !f.keptAliases.empty() && f.keptAliases.count(key);
-}
-
 // Leaves in fits only those that keep their form: those kept so, and new ones alone with
-// their form that no kept alias holds. The order stays.
-void KeepGivenForms(Folded& f) {
+// their form that is no alias handed out. The order stays.
+void KeepGivenForms(Folded& f, const AliasHistory& history) {
   std::size_t out = 0;
   for (std::size_t at = 0; at < f.fits.size();) {
     std::size_t end = at + 1;
@@ -195,7 +198,7 @@ void KeepGivenForms(Folded& f) {
       const Given given = f.given[f.fits[j].index];
       if (given == Given::KeptForm) {
         f.fits[out++] = f.fits[j];
-      } else if (given == Given::Nothing && end - at == 1 && !IsKeptAlias(f, f.fits[j].dos)) {
+      } else if (given == Given::Nothing && end - at == 1 && !history.Has(f.fits[j].dos)) {
         f.given[f.fits[j].index] = Given::Form;
         f.fits[out++] = f.fits[j];
       }
@@ -238,25 +241,65 @@ std::optional<std::string> FitName(std::string_view host) {
   return key->String();
 }
 
-std::vector<NamedEntry> NameListing(const HostNames& names, const PreviousNames* previous) {
-  Folded f = Fold(names, previous);
-  KeepGivenForms(f);
+std::vector<NamedEntry> NameListing(const HostNames& names, const PreviousNames* previous,
+                                    AliasHistory* history) {
+  AliasHistory first;
+  AliasHistory& given = history ? *history : first;
+  Folded f = Fold(names, previous, given);
+  KeepGivenForms(f, given);
   std::vector<std::uint32_t> unnamed;
   for (std::uint32_t i = 0; i < names.size(); ++i)
     if (f.given[i] == Given::Nothing) unnamed.push_back(i);
   std::sort(unnamed.begin(), unnamed.end(),
             [&](std::uint32_t a, std::uint32_t b) { return names.Name(a) < names.Name(b); });
-  TakenNames taken(f.fits);
-  for (const DosKey& alias : f.keptAliases) taken.Add(alias);
+  TakenNames taken(f.fits, given);
   AliasMaker aliases(taken);
   for (std::uint32_t i : unnamed)
     if (DosKey alias = aliases.Make(names.Name(i)); !alias.empty()) f.others.push_back({alias, i});
+  given.Settle();
   if (f.others.empty()) return std::move(f.fits);
   SortByDosName(f.others);
   std::vector<NamedEntry> sorted(f.fits.size() + f.others.size());
   std::merge(f.fits.begin(), f.fits.end(), f.others.begin(), f.others.end(), sorted.begin(),
              ByDosName);
   return sorted;
+}
+
+const DosKey* AliasHistory::Of(std::string_view host) const {
+  auto at = std::lower_bound(byHost_.begin(), byHost_.end(), host,
+                             [this](const Given& g, std::string_view h) { return Host(g) < h; });
+  return at != byHost_.end() && Host(*at) == host ? &at->alias : nullptr;
+}
+
+bool AliasHistory::Has(const DosKey& alias) const {
+  return std::binary_search(aliases_.begin(), aliases_.end(), alias) ||
+         (!addedAliases_.empty() && addedAliases_.count(alias));
+}
+
+void AliasHistory::Add(std::string_view host, const DosKey& alias) {
+  added_.push_back({std::uint32_t(names_.size()), std::uint16_t(host.size()), alias});
+  names_.append(host);
+  addedAliases_.insert(alias);
+}
+
+void AliasHistory::Settle() {
+  if (added_.empty()) return;
+  const auto byHost = [this](const Given& a, const Given& b) { return Host(a) < Host(b); };
+  std::sort(added_.begin(), added_.end(), byHost);
+  const std::size_t old = byHost_.size();
+  byHost_.insert(byHost_.end(), added_.begin(), added_.end());
+  std::inplace_merge(byHost_.begin(), byHost_.begin() + std::ptrdiff_t(old), byHost_.end(), byHost);
+  const std::size_t oldAliases = aliases_.size();
+  for (const Given& g : added_) aliases_.push_back(g.alias);
+  std::sort(aliases_.begin() + std::ptrdiff_t(oldAliases), aliases_.end());
+  std::inplace_merge(aliases_.begin(), aliases_.begin() + std::ptrdiff_t(oldAliases),
+                     aliases_.end());
+  added_.clear();
+  added_.shrink_to_fit();
+  addedAliases_ = {};
+  names_.shrink_to_fit();
+  byHost_.shrink_to_fit();
+  aliases_.shrink_to_fit();
 }
 
 std::vector<std::string> DosNames(const std::vector<std::string>& hostNames) {

@@ -35,6 +35,12 @@ bool HostDirectory::IsCurrent(const Listing& listing) const {
   return fd_ >= 0 && Platform::IsCurrent(listing, fd_);
 }
 
+bool HostDirectory::IsAt(const std::string& path) const {
+  struct stat open, there;
+  return fd_ >= 0 && fstat(fd_, &open) == 0 && stat(path.c_str(), &there) == 0 &&
+         open.st_dev == there.st_dev && open.st_ino == there.st_ino;
+}
+
 std::optional<std::uint8_t> KindAttr(const char* host, std::uint8_t type) {
   if (type == DT_UNKNOWN || type == DT_LNK) return std::nullopt;
   std::uint8_t attr = host[0] == '.' ? HiddenAttr : 0;

@@ -32,6 +32,8 @@ class HostDirectory {
   // directory could not be opened.
   std::shared_ptr<const Listing> Entries() const;
   bool IsCurrent(const Listing& listing) const;
+  // True while path leads to this very directory: not moved away, removed or replaced.
+  bool IsAt(const std::string& path) const;
   // Directory from the host (a link counts as what it points to, a broken one as a file),
   // read-only when the user cannot write it, hidden for a name starting with a dot, system
   // for a device, pipe or socket, archive for all but directories. Empty when the entry has

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <vrk/platform/Keyboard.h>
+
+#include "SequenceTrie.h"
 
 namespace Platform::TerminalInput {
 
@@ -36,15 +37,26 @@ class KeyDecoder {
   // byte (a mouse report may come in pieces over a slow link); then it is dropped whole.
   static constexpr int SequenceTimeoutMs = 500;
 
+  // The most a control string (OSC, DCS, APC, PM, SOS) keeps waiting while its terminator is
+  // awaited: what it holds is dropped, so a string never ended takes no more.
+  static constexpr std::size_t LongestKept = 64;
+
+  KeyDecoder();
+
   // A key string of the terminal's own (from terminfo); it wins over the built-in table.
   void AddKeyString(std::string_view sequence, KeyStroke key);
 
-  // Decodes bytes that arrived at nowMs, appending what they complete to out.
+  // Decodes bytes read at nowMs, appending what they complete to out. They go on from what is
+  // pending however late they are read: bytes that waited in the terminal while the program
+  // was busy belong to the sequence before them.
   void Feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out);
-  // Settles an unfinished sequence once its timeout has passed.
+  // Settles an unfinished sequence once its timeout has passed, counted from when its bytes
+  // were read. Called only when no more input is waiting to be read.
   void Expire(long long nowMs, std::vector<InputEvent>& out);
   // When Expire should next be called, or -1 when nothing waits.
   long long Deadline() const;
+  // The bytes held for the rest of a sequence.
+  std::size_t PendingBytes() const { return pending_.size(); }
 
  private:
   // The bytes that decoding the item at the front of the pending ones took; empty when the
@@ -57,9 +69,9 @@ class KeyDecoder {
   Taken DecodeOne(bool final, std::vector<InputEvent>& out);
   Taken DecodeEscape(bool final, std::vector<InputEvent>& out);
   Taken DecodeSequence(bool alt, bool final, std::vector<InputEvent>& out);
+  Taken DecodeString(bool final, std::vector<InputEvent>& out);
   Taken DecodeUtf8(bool final, std::vector<InputEvent>& out);
-  const std::pair<const std::string, KeyStroke>* LongestOwnString() const;
-  bool OwnStringGoesOn() const;
+  void Act(const SequenceMatch& m, bool alt, std::vector<InputEvent>& out);
   void Emit(KeyStroke key, std::vector<InputEvent>& out);
   void Mouse(int button, int column, int row, bool release, bool sgr, std::vector<InputEvent>& out);
 
@@ -69,7 +81,7 @@ class KeyDecoder {
   bool skipping_ = false;    // an overlong sequence is being dropped up to its final byte
   bool prefix_ = false;      // the prefix key came and waits for its key
   bool left_ = false, right_ = false;
-  std::map<std::string, KeyStroke, std::less<>> own_;
+  SequenceTrie sequences_;  // the built-in table and the terminal's own key strings
 };
 
 }  // namespace Platform::TerminalInput

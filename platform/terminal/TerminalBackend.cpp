@@ -131,7 +131,9 @@ bool TerminalBackend::Pump(int timeoutMs) {
     if (p[1].revents != 0) tty_.DrainWake();
     if (p[0].revents != 0) Read(p[0].revents);
   }
-  decoder_.Expire(NowMs(), events_);
+  // Input still waiting belongs to the sequence before it: none is timed out until the
+  // terminal has nothing more to read.
+  if ((p[0].revents & POLLIN) == 0) decoder_.Expire(NowMs(), events_);
   bool delivered = !events_.empty();
   Deliver();
   return delivered;

@@ -1,6 +1,9 @@
 // Main-menu pick 6: the directory dialog below its explanation, the file reported on row 25,
 // and the menu and the current directory given back.
 
+#include <unistd.h>
+
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,31 @@ TEST_P(DirectoryPageTest, EnterOnAnEmptyListIsReportedAsAnEscape) {
   });
   ASSERT_TRUE(facts) << "no unprivileged user may enter " << tree.Host();
   EXPECT_EQ(*facts, (std::vector<int>{1, 1})) << "returned, reported as an escape";
+}
+
+// Started in a directory removed at the main menu: the page lists its parent, as on every back
+// end, since the machine read its start directory at power-on.
+TEST_P(DirectoryPageTest, AStartDirectoryRemovedAtTheMenuGivesWayToItsParent) {
+  tree.Dir("START");
+  char own[PATH_MAX];
+  ASSERT_NE(getcwd(own, sizeof own), nullptr);
+  ASSERT_EQ(chdir(tree.Host("START").c_str()), 0);
+  if (GetParam())  // the power-on, here
+    PowerOnMono();
+  else
+    PowerOn();
+  io.Key(' ').Scan(64);
+  for (Platform::KeyStroke key : {Enter, AnyKey}) io.Stroke(key);
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 2) tree.Remove("START");  // at the main menu
+  };
+  const Outcome outcome = PageTest::RunFromMenu(menu);
+  ASSERT_EQ(chdir(own), 0);
+  ASSERT_EQ(outcome, Outcome{Outcome::Returned});
+  ShowLastPageScreen();
+  EXPECT_EQ(VrkTest::RowText(25, 1, 61), "You selected file A.TXT" + Trailer);
+  ExpectText(8, 13, " Directory " + top + "\\*.* ", Attr(DirVRK::DirBoxFore, DirVRK::DirBack));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DirectoryPageTest, ::testing::Values(false, true),

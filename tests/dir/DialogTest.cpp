@@ -1,6 +1,7 @@
 // The dialog on screen: layout, starting entry, keys and mouse, pages, directories entered.
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,68 @@ TEST_F(DialogTest, ADirectoryMadeWhileShownLeavesEnterGoingIntoTheOneShown) {
   ShowScreen(waits[1]);
   ExpectName(2, "INSIDE.TXT", HiFileAttr());
 }
+
+// The alias of a file removed while the dialog shows it is given to no file made after: the
+// name picked leads to no file rather than to one the user did not choose.
+TEST_F(DialogTest, AFileRemovedWhileShownLeavesItsNameNamingNoOtherFile) {
+  tree.File("longfilename_b.txt", 7);
+  const std::string top = Dos();
+  io.Key('\r');
+  io.onInputWait = [&] {
+    tree.Remove("longfilename_b.txt");
+    tree.File("longfilename_a.txt", 1);
+  };
+  path = top;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::Returned});
+  EXPECT_EQ(result, "LONGFI~1.TXT");
+  Platform::SearchRec rec;
+  EXPECT_EQ(Platform::FindFirst(result, Platform::AnyFileAttr, rec), Platform::DosNoMoreFiles)
+      << "the name picked leads to a file of size " << rec.Size;
+}
+
+// The directory shown is swapped for another under its path (mv D D.old; mv D.new D) while
+// page 3 shows: the next page turned, or Enter, shows the directory now at the path from its
+// first page, never a page of the old one under the same title.
+class SwappedDirectoryTest : public DialogTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SwappedDirectoryTest, ShowsTheNewDirectoryFromItsFirstPage) {
+  tree.Dir("D");
+  tree.Files("D", "OLD", 14);  // with "..": pages of 4, 4, 4 and 3
+  tree.Dir("D.new");
+  tree.Files("D.new", "NEW", 10);
+  const std::string dir = Dos("D");
+  DirVRK::DirRows = 1;
+  io.Scan(81).Scan(81);  // PgDn twice: page 3
+  if (GetParam() == 0)
+    io.Key('\r');
+  else
+    io.Scan(std::uint8_t(GetParam()));
+  io.onInputWait = [&] {
+    waits.push_back(VrkTest::TakeSnapshot());
+    if (waits.size() == 3) {
+      ASSERT_EQ(std::rename(tree.Host("D").c_str(), tree.Host("D.old").c_str()), 0);
+      ASSERT_EQ(std::rename(tree.Host("D.new").c_str(), tree.Host("D").c_str()), 0);
+    }
+  };
+  path = dir;
+  ASSERT_EQ(VrkTest::Run([&] { result = DirVRK::DisplayDirectory(path, "*.*"); }),
+            Outcome{Outcome::InputExhausted});
+  ASSERT_EQ(waits.size(), 4u);
+  ShowScreen(waits[2]);
+  ExpectName(1, "OLD0008.TXT", FileAttr());
+  ShowScreen(waits[3]);
+  ExpectName(1, "..", DirAttr());
+  ExpectName(2, "NEW0001.TXT", HiFileAttr());
+  ExpectName(4, "NEW0003.TXT", FileAttr());
+  ExpectText(DirVRK::DirTopX + 1, DirVRK::DirTopY, " Directory " + dir + "\\*.* ", BoxAttr());
+  ExpectKeyLine(Cp437(" Esc-quit  ◄┘ to select   PgDn "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SwappedDirectoryTest, ::testing::Values(73, 81, 0), [](const auto& info) {
+      return std::string(info.param == 73 ? "PgUp" : info.param == 81 ? "PgDn" : "Enter");
+    });
 
 TEST_F(DialogTest, PagesTurnOnlyWhereThereAreMore) {
   const std::string sub = SubWithFiles(9);  // with "..": pages of 4, 4 and 2

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -62,6 +63,12 @@ void TempTree::SetTime(const std::string& name, int year, int month, int day, in
   t.tm_hour = hour, t.tm_min = minute, t.tm_isdst = -1;
   const timespec times[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
   utimensat(AT_FDCWD, Host(name).c_str(), times, 0);
+}
+
+void TempTree::Settle(const std::string& name) {
+  struct stat st;
+  ASSERT_EQ(stat(Host(name).c_str(), &st), 0) << name;
+  while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) usleep(100 * 1000);
 }
 
 void TempTree::Remove(const std::string& name) {

@@ -27,6 +27,9 @@ class TempTree {
   void Files(const std::string& dir, const std::string& prefix, int count,
              const std::string& ext = "TXT");
   void SetTime(const std::string& name, int year, int month, int day, int hour, int minute);
+  // Waits until the directory's change time is old enough that the machine trusts it to show
+  // the next change, as it does for a directory of the user's that has not changed for a while.
+  void Settle(const std::string& name = "");
   void Remove(const std::string& name);
   void SetMode(const std::string& name, unsigned mode);
 

@@ -1,4 +1,5 @@
 // Entering directories and reading them page by page.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ TEST_F(ReadingTest, GoingBackInAnUnchangedDirectoryTakesUpWhereThePageBegan) {
   SetGrid(2, 2);
   tree.Files("", "F", 10);
   tree.SetTime("", 2020, 1, 1, 12, 0);
+  tree.Settle();
   const std::string pattern = Dos() + "\\*.*";
   for (int p = 1; p <= 3; ++p) DirVRK::LoadPage(page, p, pattern);
   tree.File("F0004.TXT", 5);  // the entry that begins page 2 grows; the directory stays
@@ -145,6 +147,24 @@ TEST_F(ReadingTest, GoingBackInAnUnchangedDirectoryTakesUpWhereThePageBegan) {
   DirVRK::LoadPage(page, 2, pattern);
   EXPECT_EQ(Names(page),
             (std::vector<std::string>{"F0003.TXT", "F0004.TXT", "F0005.TXT", "F0006.TXT"}));
+}
+
+// A rename with the directory's modification time put back (as rsync -t, cp -p or tar leave
+// it) is a change all the same: going back reads the directory again.
+TEST_F(ReadingTest, GoingBackSeesARenameWhoseDirectoryTimeWasPutBack) {
+  SetGrid(2, 2);
+  tree.Files("", "F", 10);
+  tree.SetTime("", 2020, 1, 1, 12, 0);
+  tree.Settle();
+  const std::string pattern = Dos() + "\\*.*";
+  for (int p = 1; p <= 3; ++p) DirVRK::LoadPage(page, p, pattern);
+  ASSERT_EQ(std::rename(tree.Host("F0001.TXT").c_str(), tree.Host("Z.TXT").c_str()), 0);
+  tree.SetTime("", 2020, 1, 1, 12, 0);
+  DirVRK::LoadPage(page, 2, pattern);
+  EXPECT_EQ(Names(page),
+            (std::vector<std::string>{"F0005.TXT", "F0006.TXT", "F0007.TXT", "F0008.TXT"}));
+  DirVRK::LoadPage(page, 1, pattern);
+  EXPECT_EQ(Names(page), (std::vector<std::string>{"..", "F0002.TXT", "F0003.TXT", "F0004.TXT"}));
 }
 
 TEST_F(ReadingTest, GoingForwardContinuesTheSearch) {

@@ -15,6 +15,7 @@
 #include "HeadlessFixture.h"
 #include "MenuForm.h"
 #include "PullDir.h"
+#include "ShowFile.h"
 
 namespace {
 
@@ -140,5 +141,70 @@ TEST_P(PullDirTest, EscInTheDialogPicksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, PullDirTest, ::testing::Values(Colour, Mono), DisplayName);
+
+// A directory of its own with a long name and two names that differ only in case, each file
+// with a text of its own.
+class ShowFileTest : public ExampleTest {
+ protected:
+  std::string host, dos;
+  void SetUp() override {
+    ExampleTest::SetUp();
+    host = (fs::temp_directory_path() / "vXXXXXX").string();
+    ASSERT_TRUE(mkdtemp(host.data()));
+    std::ofstream(host + "/a very long file name.txt") << "The long one\n\tindented\n";
+    std::ofstream(host + "/README.txt") << "Upper case README\n";
+    std::ofstream(host + "/readme.txt") << "lower case readme\n";
+    std::string path = "C:" + host;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    ASSERT_EQ(Platform::ChDir(path), Platform::DosOk);
+    dos = Platform::GetDir();
+  }
+  void TearDown() override { fs::remove_all(host); }
+};
+
+// Entries "..", A_VERY~1.TXT, README~1.TXT and README~2.TXT; each visit starts on the second.
+TEST_P(ShowFileTest, OpensTheFileChosenUnderALongAndAClashingName) {
+  io.Key(13).Key(' ');                         // A_VERY~1.TXT
+  io.Scan(RightScan).Key(13).Key(' ');         // README~1.TXT
+  io.Scan(RightScan).Scan(RightScan).Key(13);  // README~2.TXT
+  io.Key(' ').Key(27);
+  EXPECT_EQ(VrkTest::Run(ShowFileExample), (Outcome{Outcome::ProgramEnd, 0}));
+  const struct {
+    std::string dosName, hostName, firstLine;
+  } shown[] = {{"A_VERY~1.TXT", "a very long file name.txt", "The long one"},
+               {"README~1.TXT", "README.txt", "Upper case README"},
+               {"README~2.TXT", "readme.txt", "lower case readme"}};
+  for (const auto& s : shown) {
+    const std::string screen = LastScreenWith(" " + dos + "\\" + s.dosName + " ");
+    ASSERT_NE(screen, "") << s.dosName << " was not shown";
+    EXPECT_NE(Row(screen, 2).find("Host file: " + host + "/" + s.hostName), std::string::npos)
+        << screen;
+    EXPECT_EQ(Row(screen, 4).find("\u2502 " + s.firstLine), 0u) << screen;  // from column 3
+  }
+  EXPECT_EQ(Row(LastScreenWith(" " + dos + "\\A_VERY~1.TXT "), 5).find("\u2502         indented"),
+            0u);  // the tab to column 8 of the text
+  ASSERT_FALSE(Platform::ExitLines().empty());
+  EXPECT_EQ(Platform::ExitLines().front(), "Last shown: " + dos + "\\README~2.TXT");
+}
+
+// The file removed while the dialog shows it: its name leads to no file, and says so, rather
+// than to the file made in its place.
+TEST_P(ShowFileTest, SaysSoWhenTheFileChosenHasGone) {
+  io.Scan(RightScan).Scan(RightScan).Key(13);  // README~2.TXT
+  io.onInputWait = [this] {
+    screens.push_back(Platform::ScreenText());
+    if (screens.size() == 3) {
+      fs::remove(host + "/readme.txt");
+      std::ofstream(host + "/Readme.txt") << "made in its place\n";
+    }
+  };
+  EXPECT_EQ(VrkTest::Run(ShowFileExample).kind, Outcome::InputExhausted);
+  EXPECT_NE(Row(screens.back(), 12).find("File not found: " + dos + "\\README~2.TXT"),
+            std::string::npos)
+      << screens.back();
+  EXPECT_EQ(screens.back().find("made in its place"), std::string::npos) << screens.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ShowFileTest, ::testing::Values(Colour, Mono), DisplayName);
 
 }  // namespace

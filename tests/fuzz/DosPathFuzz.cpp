@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +42,12 @@ fs::path MakeTree() {
   return work;
 }
 
-// The DOS machine starts in the tree: it takes the host's working directory when its services
-// are first used. The host process goes back to its own, where the fuzzer keeps its files.
+// The DOS machine works in the tree, entered by its host path; the host process stays in its
+// own directory, where the fuzzer keeps its files.
 void StartInTree(const fs::path& work) {
-  fs::path own = fs::current_path();
-  fs::current_path(work);
-  Platform::CurrentDosDirectory();
-  fs::current_path(own);
+  std::string path = "C:" + work.string();
+  std::replace(path.begin(), path.end(), '/', '\\');
+  if (Platform::ChDir(path) != Platform::DosOk) VrkFuzz::Fail("cannot enter the tree " + path);
 }
 
 bool Contained(const std::string& path) {

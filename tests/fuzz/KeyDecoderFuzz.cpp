@@ -1,7 +1,9 @@
 // The terminal input decoder under arbitrary bytes arriving in arbitrary pieces and at
 // arbitrary times: every key it gives is a keystroke a PC BIOS delivers, every mouse report
-// lands on the screen, nothing is left pending once the timeout has passed, and the pieces the
-// bytes come in do not change what they mean.
+// lands on the screen, nothing is left pending once the timeout has passed, the pieces the
+// bytes come in do not change what they mean, and a control string or a broken mouse report
+// before them does not either.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,36 @@ std::vector<InputEvent> Decode(std::string_view bytes, const std::vector<std::si
   return out;
 }
 
+// Whole and a byte at a time, the bytes decode as the ones they stand for.
+void CheckReadAs(const std::string& bytes, std::string_view as, const std::string& what) {
+  std::vector<std::size_t> everyByte;
+  for (std::size_t i = 1; i < bytes.size(); ++i) everyByte.push_back(i);
+  std::vector<InputEvent> expected = Decode(as, {});
+  VrkFuzz::Check(Decode(bytes, {}) == expected, what + " changed the keys after it");
+  VrkFuzz::Check(Decode(bytes, everyByte) == expected,
+                 what + " changed the keys after it when it came a byte at a time");
+}
+
+// A control string before the bytes is dropped to its terminator, and an old-style mouse report
+// with a byte below 32 is dropped from its bytes on: what follows either reads as it would alone.
+void CheckDroppedBefore(std::string_view bytes, std::uint8_t mode) {
+  static constexpr char Introducers[] = {']', 'P', '_', '^', 'X'};
+  std::size_t split = std::min<std::size_t>(bytes.size(), mode);
+  std::string body;
+  for (char c : bytes.substr(0, split))
+    if (c != '\x1b' && c != '\a') body += c;
+  std::string_view after = bytes.substr(split);
+  std::string string = std::string("\x1b") + Introducers[mode % 5] + body +
+                       ((mode & 8) != 0 ? "\a" : "\x1b\\") + std::string(after);
+  CheckReadAs(string, after, "a control string");
+
+  std::string report(bytes.substr(0, 3));
+  report.resize(3, ' ');
+  report[mode % 3] = static_cast<char>(mode % 32);
+  std::string rest = report + std::string(bytes.substr(std::min<std::size_t>(bytes.size(), 3)));
+  CheckReadAs("\x1b[M" + rest, rest, "a broken mouse report");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -96,5 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const InputEvent& e : whole) CheckEvent(e);
   VrkFuzz::Check(Decode(bytes, everyByte) == whole,
                  "the same bytes decoded differently when they came one at a time");
+
+  CheckDroppedBefore(bytes, mode);
   return 0;
 }

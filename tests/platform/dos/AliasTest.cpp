@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <regex>
@@ -81,7 +82,8 @@ TEST(AliasRules, HashFormsNeverRepeat) {
 }
 
 // Names coming and going over many listings, among names made to clash: every listing names
-// each name present with a DOS name of its own, sorted, and keeps the name of each that stays.
+// each name present with a DOS name of its own, sorted, keeps the name of each that stays, and
+// never gives an alias to a host name other than the one it was first given to.
 TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
   std::vector<std::string> pool = {"README.TXT", "readme.txt", "ReadMe.Txt", "AAAAAA~1",
                                    "AAAAAA~2",   "aaaaaaaaa",  "AAAAAAAAAB", "x.y.z"};
@@ -90,6 +92,8 @@ TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
   std::vector<bool> present(pool.size(), false);
   std::unique_ptr<HostNames> before;  // the names previous points into
   PreviousNames previous;
+  AliasHistory history;
+  std::map<std::string, std::string> aliasOwner;  // every alias given, and its host name
   for (int step = 0; step < 300; ++step) {
     for (int flips = 0; flips < 3; ++flips) {
       const std::size_t i = random() % pool.size();
@@ -101,7 +105,7 @@ TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
     std::shuffle(hosts.begin(), hosts.end(), random);
     auto names = std::make_unique<HostNames>();
     for (const std::string& host : hosts) names->Add(host, 0);
-    const std::vector<NamedEntry> entries = NameListing(*names, &previous);
+    const std::vector<NamedEntry> entries = NameListing(*names, &previous, &history);
     ASSERT_EQ(entries.size(), hosts.size()) << "step " << step;
     PreviousNames now;
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -111,6 +115,10 @@ TEST(AliasRules, NamesStayUniqueAndKeptWhileNamesComeAndGo) {
       }
       if (auto was = previous.find(host); was != previous.end()) {
         ASSERT_EQ(entries[e].dos, was->second) << host << " at step " << step;
+      }
+      if (FitName(host) != entries[e].dos.String()) {
+        const auto [owner, added] = aliasOwner.emplace(entries[e].dos.String(), host);
+        ASSERT_EQ(owner->second, host) << owner->first << " at step " << step;
       }
       now.emplace(host, entries[e].dos);
     }
@@ -231,19 +239,34 @@ TEST_F(LastingAliases, ANameThatFitsKeepsItsFormWhenAnotherOfTheSameFormComes) {
   EXPECT_EQ(SizeOf("README~1.TXT"), 2);
 }
 
-TEST_F(LastingAliases, ANameGoneFreesItsAliasForTheNextNewName) {
+// An alias once handed out names no other file: a name gone retires its alias, and the name
+// takes it back when it comes again.
+TEST_F(LastingAliases, AnAliasOfANameGoneIsNeverGivenToAnother) {
   File("longfilename_b.txt", 2);
   File("longfilename_c.txt", 3);
   ASSERT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT", "LONGFI~2.TXT"}));
   ASSERT_EQ(unlink(Host("longfilename_b.txt").c_str()), 0);
   EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~2.TXT"}));
   File("longfilename_a.txt", 1);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~2.TXT", "LONGFI~3.TXT"}));
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), -1) << "the alias of a name gone names another file";
+  EXPECT_EQ(SizeOf("LONGFI~3.TXT"), 1);
   File("longfilename_b.txt", 4);
   EXPECT_EQ(Names("*.*"),
             (std::vector<std::string>{".", "..", "LONGFI~1.TXT", "LONGFI~2.TXT", "LONGFI~3.TXT"}));
-  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 1);  // the first new name in host order takes ~1
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), 4);  // the name come back has its own alias again
   EXPECT_EQ(SizeOf("LONGFI~2.TXT"), 3);
-  EXPECT_EQ(SizeOf("LONGFI~3.TXT"), 4);
+  EXPECT_EQ(SizeOf("LONGFI~3.TXT"), 1);
+}
+
+// A new name whose own 8.3 form is an alias handed out earlier takes an alias of its own.
+TEST_F(LastingAliases, ANameThatFitsDoesNotTakeARetiredAliasAsItsForm) {
+  File("longfilename.txt", 1);
+  ASSERT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~1.TXT"}));
+  ASSERT_EQ(unlink(Host("longfilename.txt").c_str()), 0);
+  File("longfi~1.txt", 2);
+  EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "LONGFI~2.TXT"}));
+  EXPECT_EQ(SizeOf("LONGFI~1.TXT"), -1);
 }
 
 TEST_F(LastingAliases, PathsLeadToTheDirectoryTheAliasFirstNamed) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 
 namespace DosTest {
@@ -68,6 +69,12 @@ void DosTree::Link(const std::string& target, const std::string& relative) const
 void DosTree::SetMtime(const std::string& relative, std::time_t t) const {
   timespec times[2] = {{t, 0}, {t, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, Host(relative).c_str(), times, 0), 0) << relative;
+}
+
+void DosTree::Settle(const std::string& relative) const {
+  struct stat st;
+  ASSERT_EQ(stat(Host(relative).c_str(), &st), 0) << relative;
+  while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) usleep(100 * 1000);
 }
 
 void DosTree::OpenToAll() const {

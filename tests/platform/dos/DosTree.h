@@ -34,6 +34,9 @@ class DosTree : public ::testing::Test {
   void Dir(const std::string& relative) const;
   void Link(const std::string& target, const std::string& relative) const;
   void SetMtime(const std::string& relative, std::time_t t) const;
+  // Waits until the directory's change time is old enough that the machine trusts it to show
+  // the next change, as it does for a directory of the user's that has not changed for a while.
+  void Settle(const std::string& relative) const;
   // Lets other users into the tree, for WithoutPrivileges.
   void OpenToAll() const;
 };

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "DosTree.h"
 
@@ -119,6 +120,21 @@ TEST_F(Listing, SkipsAnEntryRemovedDuringTheSearch) {
   ASSERT_EQ(FindNext(rec), DosOk);
   EXPECT_EQ(rec.Name, "C");
   EXPECT_EQ(FindNext(rec), DosNoMoreFiles);
+}
+
+// Renaming and then putting the directory's modification time back, as rsync -t, cp -p and
+// tar do, leaves no trace in that time: the change time shows it.
+TEST_F(Listing, SeesARenameWhoseDirectoryTimeWasPutBack) {
+  File("old.txt");
+  File("other.txt");
+  const std::time_t dayAgo = std::time(nullptr) - 86400;
+  SetMtime("", dayAgo);
+  Settle("");
+  ASSERT_EQ(Names("*.*"), (Strings{".", "..", "OLD.TXT", "OTHER.TXT"}));
+  ASSERT_EQ(rename(Host("old.txt").c_str(), Host("new.txt").c_str()), 0);
+  SetMtime("", dayAgo);
+  EXPECT_EQ(Names("*.*"), (Strings{".", "..", "NEW.TXT", "OTHER.TXT"}));
+  EXPECT_EQ(Names("NEW.TXT"), Strings{"NEW.TXT"});
 }
 
 TEST_F(Listing, TwoSearchesGoOnIndependently) {

@@ -6,17 +6,29 @@
 #include <climits>
 #include <cstdlib>
 
+#include <vrk/platform/Machine.h>
+#include <vrk/platform/headless/Headless.h>
+
 #include "DosTree.h"
 #include "HeadlessFixture.h"  // the headless fixtures
 #include "Unprivileged.h"
+#include "platform/dos/DosPath.h"
 
 namespace {
 
 using namespace Platform;
+using DosTest::Names;
 
 std::string HostCwd() {
   char buffer[PATH_MAX];
   return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+// The host directory the machine's current directory stands for. A power-on names the
+// directories afresh, so a DOS path taken before it may name another one after.
+std::string CurrentHost() {
+  DosDirectory dir;
+  return ResolveDirectory(GetDir(), dir) == DosOk ? HostPath(dir) : "(" + GetDir() + ")";
 }
 
 class CurrentDirectory : public DosTest::DosTree {
@@ -144,6 +156,66 @@ TEST(WithoutPrivilegesTest, ACheckThatFailsInsideFailsTheTest) {
         std::exit(::testing::Test::HasFailure() ? 1 : 0);
       },
       testing::ExitedWithCode(1), "");
+}
+
+// The directory the host was in at power-on, removed before the machine first looked at it or
+// after: the machine's current directory is the nearest directory above it.
+class StartDirectory : public DosTest::DosTree {
+ protected:
+  Headless io;
+  std::string own = HostCwd();
+  void TearDown() override {
+    ASSERT_EQ(chdir(own.c_str()), 0);
+    DosTree::TearDown();
+  }
+};
+
+TEST_F(StartDirectory, GoneBeforeOrAfterItsFirstUseGivesWayToItsParent) {
+  File("plain.txt");
+  for (bool usedFirst : {false, true}) {
+    SCOPED_TRACE(usedFirst ? "used before it went" : "gone before its first use");
+    Dir("start");
+    ASSERT_EQ(chdir(Host("start").c_str()), 0);
+    PowerOn({}, io);
+    if (usedFirst) {
+      ASSERT_EQ(CurrentHost(), Host("start"));
+    }
+    ASSERT_EQ(rmdir(Host("start").c_str()), 0);  // the host process stays where it was
+    EXPECT_EQ(CurrentHost(), root);
+    EXPECT_EQ(Names("*.*"), (std::vector<std::string>{".", "..", "PLAIN.TXT"}));
+    ASSERT_EQ(chdir(own.c_str()), 0);
+  }
+}
+
+TEST_F(StartDirectory, IsReadAtPowerOnWhereverTheHostGoesAfter) {
+  Dir("start");
+  ASSERT_EQ(chdir(Host("start").c_str()), 0);
+  PowerOn({}, io);
+  ASSERT_EQ(chdir(own.c_str()), 0);
+  EXPECT_EQ(CurrentHost(), Host("start"));
+}
+
+// Started in a directory that may not be entered, or entered but not listed: the dialog could
+// show nothing there, so the machine starts at the nearest directory above that can be listed.
+TEST_F(StartDirectory, ThatCannotBeListedGivesWayToItsParent) {
+  Dir("shut");
+  Dir("unread");
+  Dir("unread/inner");
+  ASSERT_EQ(chmod(Host("shut").c_str(), 0), 0);
+  ASSERT_EQ(chmod(Host("unread").c_str(), 0311), 0);  // searchable but not readable
+  OpenToAll();
+  for (const char* start : {"shut", "unread", "unread/inner"}) {
+    ASSERT_EQ(chdir(Host(start).c_str()), 0);  // as root, which may enter any directory
+    const std::string expected = std::string(start) == "unread/inner" ? Host(start) : root;
+    auto facts = VrkTest::WithoutPrivileges(root, [&] {
+      static Headless childIo;
+      PowerOn({}, childIo);
+      return std::vector<int>{CurrentHost() == expected};
+    });
+    ASSERT_EQ(chdir(own.c_str()), 0);
+    if (!facts) GTEST_SKIP() << "root bypasses permissions and no other user is at hand";
+    EXPECT_EQ(*facts, std::vector<int>{1}) << start << " gave " << expected;
+  }
 }
 
 class PowerOnDirectory : public VrkTest::MachineTest {};

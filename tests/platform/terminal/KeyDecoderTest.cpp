@@ -7,9 +7,6 @@
 #include "platform/terminal/KeyDecoder.h"
 
 namespace Platform {
-bool operator==(KeyStroke a, KeyStroke b) {
-  return a.ch == b.ch && a.scan == b.scan;
-}
 void PrintTo(KeyStroke k, std::ostream* os) {
   *os << "{" << int(k.ch) << "," << int(k.scan) << "}";
 }
@@ -224,6 +221,25 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
   EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{Ext(116), {'e', 0x12}}));
 }
 
+// Bytes read late, after the program was busy, still belong to the sequence they follow: a
+// sequence is timed out only by Expire, which the back end calls when nothing more is waiting.
+TEST(KeyDecoder, BytesReadLateGoOnFromWhatIsPending) {
+  struct Cut {
+    const char *first, *rest;
+    KeyStroke key;
+  };
+  for (const Cut& cut : {Cut{"x\x1b", "[B", Ext(80)}, Cut{"x\x1b[", "B", Ext(80)},
+                         Cut{"x\x1b\x1b", "[B", Ext(160)}}) {
+    SCOPED_TRACE(cut.first);
+    KeyDecoder decoder;
+    std::vector<InputEvent> out;
+    decoder.Feed(cut.first, 0, out);
+    decoder.Feed(cut.rest, 2000, out);
+    decoder.Expire(2000 + KeyDecoder::SequenceTimeoutMs, out);
+    EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{{'x', 0x2D}, cut.key}));
+  }
+}
+
 // A sequence too long to be a key is given up at the same byte whether it arrives whole or
 // a byte at a time, so the keys that follow it are the same.
 TEST(KeyDecoder, OverlongSequenceEndsAlikeWholeOrByteByByte) {
@@ -303,6 +319,59 @@ TEST(KeyDecoder, MalformedSequencesAreDroppedWhole) {
   }
 }
 
+// Control strings are dropped up to their terminator, BEL or ST, or up to an ESC that starts
+// something else; an old-style mouse report with a byte below 32 is no report, and the bytes
+// after its ESC [ M are read afresh. The same whole or a byte at a time.
+TEST(KeyDecoder, ControlStringsAndBrokenMouseReportsTypeNothing) {
+  const KeyStroke x{'x', 0x2D};
+  const std::vector<KeyCase> cases{
+      {"OSC to BEL", "\x1b]0;x9\ax", {x}},
+      {"APC to ST", "\x1b_x9\x1b\\x", {x}},
+      {"DCS to ST", "\x1bPq#0;2;0;0;0\x1b\\x", {x}},
+      {"PM to BEL", "\x1b^9\ax", {x}},
+      {"SOS to ST", "\x1bX9\x1b\\x", {x}},
+      {"an empty OSC", "\x1b]\ax", {x}},
+      {"a long OSC", "\x1b]2;" + std::string(5000, '9') + "\ax", {x}},
+      {"OSC ended by a key", "\x1b]0;x9\x1b[Ax", {Ext(72), x}},
+      {"OSC ended by Esc Esc", "\x1b]0;9\x1b\x1b", {{27, 1}, {27, 1}}},
+      {"Alt-] alone", "\x1b]", {Ext(0x1B)}},
+      {"Alt-Shift-P alone", "\x1bP", {Ext(0x19)}},
+      {"an OSC cut short", "\x1b]0;x9", {}},
+      {"report with an ESC", "\x1b[M\x1b[99", {}},
+      {"report with a key after", "\x1b[M\x1b[Ax", {Ext(72), x}},
+      {"report with a control",
+       "\x1b[M9\x01"
+       "9",
+       {{'9', 0x0A}, {1, 0x1E}, {'9', 0x0A}}},
+      {"report cut by Enter", "\x1b[M\r", {{13, 0x1C}}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    KeyDecoder whole;
+    EXPECT_EQ(Keys(Decode(whole, c.bytes)), c.keys);
+    KeyDecoder single;
+    std::vector<InputEvent> apart;
+    for (char byte : c.bytes) single.Feed(std::string(1, byte), 1000, apart);
+    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
+    EXPECT_EQ(Keys(apart), c.keys);
+  }
+}
+
+// A control string that never ends keeps no more than its start waiting, however much of it
+// comes; its end still ends it.
+TEST(KeyDecoder, AStringNeverEndedTakesNoMoreRoom) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  decoder.Feed("\x1b]0;", 0, out);
+  for (int piece = 0; piece < 1000; ++piece) {
+    decoder.Feed(std::string(piece % 7 + 1, 'a') + std::string(1000, '9'), piece, out);
+    ASSERT_LE(decoder.PendingBytes(), KeyDecoder::LongestKept);
+  }
+  decoder.Feed("\ax", 1000, out);
+  EXPECT_EQ(Keys(out), (std::vector<KeyStroke>{{'x', 0x2D}}));
+  EXPECT_EQ(decoder.PendingBytes(), 0u);
+}
+
 TEST(KeyDecoder, TerminalsOwnKeyStringsWin) {
   // A console whose F1 and F2 are ESC [ M and ESC [ N (the first would be a mouse report).
   KeyDecoder decoder;
@@ -373,6 +442,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "a\x1b[<35;2;2Mb",
                   {InputEvent{InputEvent::Key, {'a', 0x1E}}, Cell(2, 2),
                    InputEvent{InputEvent::Key, {'b', 0x30}}}}));
+
+// Esc pressed while the mouse moves: its ESC comes just before a report, and stays Esc.
+TEST(KeyDecoder, EscJustBeforeAMouseReportIsEsc) {
+  for (const std::string& report : {std::string("\x1b[<35;2;2M"), std::string("\x1b[MC\"\"")}) {
+    KeyDecoder decoder;
+    EXPECT_EQ(Decode(decoder, "\x1b" + report),
+              (std::vector<InputEvent>{InputEvent{InputEvent::Key, {27, 1}}, Cell(2, 2)}));
+  }
+}
 
 TEST(KeyDecoder, MouseMotionDoesNotUseUpThePrefix) {
   KeyDecoder decoder;

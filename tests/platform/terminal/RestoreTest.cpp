@@ -544,6 +544,21 @@ TEST(TerminalKeys, TypedDuringADelayWaitInTheKeyboardBuffer) {
   ASSERT_TRUE(Exited(run.Finish(), 0));
 }
 
+// More input than one read takes, waiting while the program works: a read ends just after the
+// ESC of a Down arrow (the terminal's input buffer holds 4095 bytes), and the program goes on
+// working for longer than any sequence is waited for before it reads the rest. The arrow is
+// still one key, however the reads cut it.
+TEST(TerminalKeys, ASequenceCutByAFullReadIsOneKey) {
+  PtyRun run("busy");
+  ASSERT_TRUE(run.ReadUntil("busy"));
+  std::string input = "xx";
+  for (int i = 0; i < 1365; ++i) input += "\x1b[B";
+  run.Send(input + "q");
+  ASSERT_TRUE(run.ReadUntilRow(2, U"0,80*1365 120*2 "));
+  run.Send("q");
+  ASSERT_TRUE(Exited(run.Finish(), 0));
+}
+
 TEST(TerminalMouse, ReportsMoveThePointerAndSetTheButtons) {
   PtyRun run("mouse");
   ASSERT_TRUE(run.ReadUntilRow(2, U"B0 X320 Y100"));  // where the driver puts it at power-on

@@ -1,0 +1,7 @@
+#include <vrk/platform/terminal/Terminal.h>
+
+#include "ShowFile.h"
+
+int main() {
+  return Platform::RunOnTerminal(ShowFileExample);
+}
