@@ -22,8 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include <vrk/platform/Machine.h>
-#include <vrk/platform/headless/Headless.h>
+#include <vrk/platform/Backend.h>
 
 #include "TourFrames.h"
 #include "platform/browser/ScreenFeed.h"
@@ -40,23 +39,28 @@ std::size_t FrameHead(std::size_t payload) {
   return payload < 126 ? 2 : payload < 65536 ? 4 : 10;
 }
 
-void PlaceCursor(const Platform::CursorState& c) {
-  Platform::Registers r;
-  r.AH = 0x02;
-  r.SetDX(static_cast<std::uint16_t>((c.row - 1) << 8 | (c.column - 1)));
-  Platform::VideoBios(r);
-  r.AH = 0x01;
-  r.SetCX(static_cast<std::uint16_t>(c.top << 8 | c.bottom));
-  Platform::VideoBios(r);
+// The row spans in which two screens differ, as the presenter hands them over.
+std::vector<Platform::RowSpan> Changed(const VrkBench::Frame& before, const VrkBench::Frame& now) {
+  std::vector<Platform::RowSpan> spans;
+  for (int row = 1; row <= Platform::ScreenRows; ++row) {
+    int first = 0, last = 0;
+    for (int column = 1; column <= Platform::ScreenColumns; ++column) {
+      const int at = Platform::CellOffset(column, row);
+      if (before.video[at] == now.video[at] && before.video[at + 1] == now.video[at + 1]) continue;
+      if (first == 0) first = column;
+      last = column;
+    }
+    if (first != 0) spans.push_back({row, first, last});
+  }
+  return spans;
 }
 
 void TourBytes(benchmark::State& state) {
   const std::vector<VrkBench::TourPage> tour = VrkBench::RecordTour();
-  Platform::Headless io;
   std::size_t ours = 0, terminal = 0, frames = 0;
   for (auto _ : state) {
-    Platform::PowerOn({}, io);
-    Platform::Browser::ScreenFeed feed;
+    Platform::Browser::ScreenFeed feed({});
+    VrkBench::Frame last{};
     Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::TrueColor,
                                                 true);
     ours = terminal = frames = 0;
@@ -64,9 +68,14 @@ void TourBytes(benchmark::State& state) {
     std::string out;
     for (const VrkBench::TourPage& page : tour)
       for (const VrkBench::Frame& frame : page.frames) {
-        std::copy(frame.video.begin(), frame.video.end(), Platform::VideoMemory().begin());
-        PlaceCursor(frame.cursor);
-        for (const std::string& m : feed.Update()) ours += m.size() + FrameHead(m.size());
+        const std::vector<Platform::RowSpan> changed = Changed(last, frame);
+        const bool moved =
+            frames == 0 ||
+            !(frame.cursor.column == last.cursor.column && frame.cursor.row == last.cursor.row &&
+              frame.cursor.top == last.cursor.top && frame.cursor.bottom == last.cursor.bottom);
+        const Platform::Frame shown{frame.video, frame.cursor, 3, changed, moved};
+        for (const std::string& m : feed.Update(shown)) ours += m.size() + FrameHead(m.size());
+        last = frame;
         out.clear();
         renderer.Render(frame.video, frame.cursor, out);
         terminal += out.size();

@@ -16,6 +16,7 @@
 #include <vrk/platform/Video.h>
 
 #include "PtyDrain.h"
+#include "platform/Presenter.h"
 #include "platform/terminal/TerminalBackend.h"
 
 namespace {
@@ -67,7 +68,7 @@ void WorkThenKeyPressed(benchmark::State& state) {
   state.counters["alone_ms"] = alone / n / 1000;
   state.counters["with_tests_ms"] = tested / n / 1000;
   state.counters["ratio"] = tested / alone;
-  state.counters["waits"] = backend.Waits() / n;
+  state.counters["waits"] = Platform::ThePresenter().Waits() / n;
   state.counters["keys_seen"] = pressed;
 }
 

@@ -4,6 +4,7 @@
 #include <vrk/platform/headless/Headless.h>
 
 #include "Demo.h"
+#include "platform/ProgramRun.h"
 
 namespace VrkBench {
 
@@ -63,13 +64,12 @@ const PageScript Tour[] = {
 class Recorder : public Platform::Headless {
  public:
   std::vector<Frame> frames;
-  void Present() override {
+  void Show(const Platform::Frame& shown) override {
     Frame f;
-    auto video = Platform::VideoMemory();
-    std::copy(video.begin(), video.end(), f.video.begin());
-    f.cursor = Platform::Cursor();
+    std::copy(shown.video.begin(), shown.video.end(), f.video.begin());
+    f.cursor = shown.cursor;
     if (frames.empty() || !(frames.back() == f)) frames.push_back(f);
-    Headless::Present();
+    Headless::Show(shown);
   }
 };
 
@@ -78,11 +78,7 @@ std::vector<Frame> Run(std::size_t pages) {
   Recorder io;
   for (std::size_t p = 0; p < pages; ++p) Tour[p].keys(io);
   Platform::PowerOn({}, io);
-  try {
-    Demo::RunDemo();
-  } catch (const Platform::InputExhausted&) {
-  } catch (const Platform::ProgramEnd&) {
-  }
+  Platform::RunProgram(Demo::RunDemo);
   return io.frames;
 }
 

@@ -1,7 +1,8 @@
 # Installation: the public headers under include/vrk (installed by vrk_public_headers), the
 # libraries, the programs with their man pages, a CMake package
 # (find_package(VRK 4.0 REQUIRED COMPONENTS MenuVRK IOVRK) gives VRK::FastVRK ... VRK::platform
-# and VRK::VRK), a pkg-config file vrk.pc and the licence.
+# and VRK::VRK, and VRK::window with COMPONENTS window), pkg-config files vrk.pc and
+# vrk-window.pc, and the licence.
 set(VRK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VRK)
 
 # A static platform library needs terminfo in every program: linked by the path found here in
@@ -29,6 +30,16 @@ install(TARGETS ${VRK_LIBRARY_TARGETS} vrk_all EXPORT VRKTargets)
 # What make install builds first: what is installed, not the tests and the benchmarks.
 add_custom_target(vrk_installed)
 add_dependencies(vrk_installed ${VRK_LIBRARY_TARGETS} vrk_all)
+
+file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
+
+# The back ends this build has beyond the terminal, each a component of the package.
+include(cmake/BackEnds.cmake)
+if(TARGET vrk_window)
+  vrk_install_back_end(window OBJECTS vrk_window LIBRARIES vrk_raster)
+endif()
+get_property(VRK_BACK_ENDS GLOBAL PROPERTY VRK_INSTALLED_BACK_ENDS)
 install(EXPORT VRKTargets NAMESPACE VRK:: DESTINATION ${VRK_CMAKE_DIR})
 configure_package_config_file(cmake/VRKConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
                               INSTALL_DESTINATION ${VRK_CMAKE_DIR})
@@ -43,8 +54,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VRKConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/VRKConfigVersion.cmake cmake/VRKComponents.cmake
         DESTINATION ${VRK_CMAKE_DIR})
 
-file(RELATIVE_PATH VRK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-string(REGEX REPLACE "/$" "" VRK_PC_TO_PREFIX ${VRK_PC_TO_PREFIX})
 configure_file(cmake/vrk.pc.in ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vrk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -67,18 +76,44 @@ endforeach()
 # consumer's project the consumer's own files are installed too, so the list is left to it.
 if(PROJECT_IS_TOP_LEVEL)
   install(CODE [[
-    set(vrk_manifest share/vrk/install_manifest.txt)
     set(vrk_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    # The install's list joins its paths (without DESTDIR) with semicolons, and a prefix may hold
+    # semicolons and brackets too: it is cut where a path under the prefix begins, never read as
+    # a CMake list. Each piece then names one of the toolkit's files; one installed outside the
+    # prefix (an absolute install directory) is not the manifest's to list.
+    set(vrk_base "${CMAKE_INSTALL_PREFIX}")
+    if(NOT IS_ABSOLUTE "${vrk_base}")
+      set(vrk_base "${CMAKE_CURRENT_BINARY_DIR}/${vrk_base}")
+    endif()
+    string(REPLACE ";${vrk_base}/" "\n" vrk_files ";${CMAKE_INSTALL_MANIFEST_FILES}")
+    string(REPLACE ";" "\n" vrk_files "${vrk_files}")
+    string(REGEX MATCHALL "[^\n]+" vrk_files "${vrk_files}")
     set(vrk_installed "")
-    foreach(vrk_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-      # The manifest's paths are without DESTDIR.
-      cmake_path(RELATIVE_PATH vrk_file BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
-      string(APPEND vrk_installed "${vrk_file}\n")
+    foreach(vrk_file IN LISTS vrk_files)
+      if(IS_ABSOLUTE "${vrk_file}")
+        message(STATUS "Not listed for make uninstall, being outside the prefix: ${vrk_file}")
+      else()
+        string(APPEND vrk_installed "${vrk_file}\n")
+      endif()
     endforeach()
     foreach(vrk_dir IN LISTS vrk_dirs_made)
       string(APPEND vrk_installed "${vrk_dir}/\n")
     endforeach()
-    message(STATUS "Installing: ${vrk_prefix}/${vrk_manifest}")
-    file(WRITE "${vrk_prefix}/${vrk_manifest}" "${vrk_installed}")
+    # Written beside the manifest and renamed over it: a link planted at its name is replaced,
+    # never written through, and a folder of it that leads out of the prefix stops the install.
+    set(vrk_manifest "${vrk_prefix}/share/vrk/install_manifest.txt")
+    set(vrk_new "${vrk_prefix}/share/vrk/.install_manifest.txt.new")
+    file(MAKE_DIRECTORY "${vrk_prefix}/share/vrk")
+    file(REAL_PATH "${vrk_prefix}" vrk_real_prefix)
+    file(REAL_PATH "${vrk_prefix}/share/vrk" vrk_real_dir)
+    cmake_path(IS_PREFIX vrk_real_prefix "${vrk_real_dir}" NORMALIZE vrk_inside)
+    if(NOT vrk_inside)
+      message(FATAL_ERROR "${vrk_prefix}/share/vrk leads out of the prefix, to ${vrk_real_dir}: "
+                          "the manifest is not written there")
+    endif()
+    message(STATUS "Installing: ${vrk_manifest}")
+    file(REMOVE "${vrk_new}")
+    file(WRITE "${vrk_new}" "${vrk_installed}")
+    file(RENAME "${vrk_new}" "${vrk_manifest}")
   ]])
 endif()

@@ -34,6 +34,7 @@ function(vrk_library unit)
                         POSITION_INDEPENDENT_CODE ON VERSION ${PROJECT_VERSION}
                         SOVERSION ${PROJECT_VERSION_MAJOR})
   target_compile_features(vrk_${unit} PUBLIC cxx_std_20)
+  vrk_checks(vrk_${unit})
   # Position-independent code would otherwise let every call between the library's own
   # functions be replaced at load time, and so keep them from being inlined: the renderer's
   # full repaint ran 30-40% slower. Nobody interposes the toolkit's own symbols.

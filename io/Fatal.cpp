@@ -1,6 +1,7 @@
 // The unit's fatal report: a wrong set-up call ends the program after its message.
 #include <vrk/FastVRK.h>
 #include <vrk/platform/Console.h>
+#include <vrk/platform/Keyboard.h>
 
 #include "FormInternal.h"
 
@@ -45,9 +46,8 @@ void IOFatal(int number, int reported) {
   const std::string text = FatalText(number, reported);
   FastVRK::WriteAT(1, 12, 0, 7, text);
   Platform::KeepOnExit(text);  // still readable once the program has gone
-  while (!Platform::KeyPressed()) {
-  }
-  Platform::Halt(1);
+  while (!Platform::KeyWaiting()) Platform::WaitForInput();
+  Platform::FatalHalt();
 }
 
 }  // namespace IOVRK

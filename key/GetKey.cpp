@@ -1,6 +1,7 @@
 // GetKey: the keyboard and the mouse as one stream of key codes, and DelayKey.
 #include <vrk/KeyVRK.h>
 #include <vrk/platform/Console.h>
+#include <vrk/platform/Keyboard.h>
 
 namespace KeyVRK {
 
@@ -41,13 +42,15 @@ bool PollMouse(unsigned char& code) {
   return event;
 }
 
-// Waits for a mouse event or a waiting key; true with the code for a mouse event.
+// Waits for a mouse event or a waiting key; true with the code for a mouse event. Between
+// looks it sleeps until input comes: a program resting in GetKey costs nothing.
 bool AwaitMouseOrKey(unsigned char& code) {
   if (MousePresent) MoveMouse(CentreColumn, CentreRow);
-  do {
+  for (;;) {
     if (MousePresent && PollMouse(code)) return true;
-  } while (!Platform::KeyPressed());
-  return false;
+    if (Platform::KeyWaiting()) return false;
+    Platform::WaitForInput();
+  }
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ void Put(std::uint8_t ch, int& column, int& row) {
       if (column > 1) --column;
       return;
     case '\a':
-      s.backend->Tone(BellHz);
-      s.backend->NoTone();
+      CurrentBackend().Tone(BellHz);
+      CurrentBackend().NoTone();
       return;
     default: {
       int offset = CellOffset(column, row);
@@ -99,9 +99,12 @@ void StartConsole() {
 bool KeyPressed() {
   MachineState& s = State();
   if (s.pendingScan >= 0 || !s.keys.empty()) return true;
-  s.backend->Present();
-  s.backend->AwaitInput();
+  s.presenter.Poll();
   return !s.keys.empty();
+}
+
+void WaitForInput() {
+  if (!KeyWaiting()) State().presenter.AwaitInput();
 }
 
 std::uint8_t ReadKey() {
@@ -112,10 +115,7 @@ std::uint8_t ReadKey() {
     s.pendingScan = -1;
     return scan;
   }
-  while (s.keys.empty()) {
-    s.backend->Present();
-    s.backend->AwaitInput();
-  }
+  while (s.keys.empty()) s.presenter.AwaitInput();
   KeyStroke k = s.keys.front();
   s.keys.pop_front();
   if (k.ch == 0) s.pendingScan = k.scan;
@@ -130,15 +130,14 @@ bool KeyWaiting() {
 }
 
 void Delay(int ms) {
-  State().backend->Present();
-  State().backend->Delay(ms);
+  State().presenter.Delay(ms);
 }
 
 void Sound(int hz) {
-  State().backend->Tone(hz);
+  CurrentBackend().Tone(hz);
 }
 void NoSound() {
-  State().backend->NoTone();
+  CurrentBackend().NoTone();
 }
 
 void RefusalTone(bool audible) {
@@ -197,8 +196,13 @@ void WriteLn(std::string_view text) {
 }
 
 void Halt(int code) {
-  State().backend->Present();
+  State().presenter.Present();
   throw ProgramEnd{code};
+}
+
+void FatalHalt() {
+  State().presenter.Present();
+  throw ProgramEnd{1, true};
 }
 
 void KeepOnExit(std::string_view line) {

@@ -19,6 +19,11 @@ void StartConsole();
 bool KeyPressed();
 // Waits for a key and returns its character; an extended key gives 0, then its scan code.
 std::uint8_t ReadKey();
+// For a loop that does nothing but wait for a key or the mouse (GetKey's): shows the screen and
+// sleeps until input arrives, however long that is, waking meanwhile only where something on
+// the screen blinks. Returns at once when a key is waiting. A loop that also watches the clock
+// polls KeyPressed instead, whose waits are short.
+void WaitForInput();
 
 void Delay(int ms);
 void Sound(int hz);
@@ -45,6 +50,10 @@ void WriteLn(std::string_view text = {});
 
 // Ends the program: shows the last frame and throws ProgramEnd{code}.
 [[noreturn]] void Halt(int code);
+// Ends the program after a fatal error whose message the console shows (written, or kept by
+// KeepOnExit): status 1. Where standard output is not the terminal, the exit lines go to
+// standard error instead, so that standard output holds only what the program wrote there.
+[[noreturn]] void FatalHalt();
 
 // Lines to write again on the user's own screen after the program has gone: what the console
 // wrote since it was last cleared or a key was last read, and messages kept by KeepOnExit.

@@ -6,27 +6,12 @@
 
 namespace Platform {
 
-namespace {
-
-DisplayRunner windowDisplay = nullptr;
-DisplayRunner browserDisplay = nullptr;
-
-}  // namespace
-
-void OfferWindowDisplay(DisplayRunner run) {
-  windowDisplay = run;
-}
-
-void OfferBrowserDisplay(DisplayRunner run) {
-  browserDisplay = run;
-}
-
 std::optional<int> RunOnChosenDisplay(const std::function<void()>& program) {
   const char* chosen = std::getenv("VRK_DISPLAY");
   std::string_view name = chosen ? chosen : "";
   if (name.empty() || name == "terminal") return std::nullopt;
   if (name == "browser") {
-    if (browserDisplay) return browserDisplay(program);
+    if (RunInBrowserDisplay != nullptr) return RunInBrowserDisplay(program);
     std::fprintf(stderr,
                  "This program was built without the browser display (it needs "
                  "libwebsockets-dev).\n");
@@ -38,12 +23,12 @@ std::optional<int> RunOnChosenDisplay(const std::function<void()>& program) {
                  chosen);
     return 2;
   }
-  if (!windowDisplay) {
+  if (RunInWindowDisplay == nullptr) {
     std::fprintf(stderr,
                  "This program was built without the window display (it needs libsdl2-dev).\n");
     return 2;
   }
-  return windowDisplay(program);
+  return RunInWindowDisplay(program);
 }
 
 }  // namespace Platform

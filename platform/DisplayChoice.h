@@ -7,12 +7,13 @@
 
 namespace Platform {
 
-using DisplayRunner = int (*)(const std::function<void()>& program);
-
-// The window back end offers itself when it is linked in.
-void OfferWindowDisplay(DisplayRunner run);
-// The browser back end offers itself when it is linked in.
-void OfferBrowserDisplay(DisplayRunner run);
+// A display a back end offers where the program links it: the back end defines the function
+// (the window's in platform/window/Window.cpp) and the display choice refers to it weakly, so
+// that a program built without that back end still links and finds the display missing. No
+// initialiser of a static runs for it, and nothing depends on the order of linking.
+[[gnu::weak]] int RunInWindowDisplay(const std::function<void()>& program);
+// The same for the browser display (platform/browser/Browser.cpp).
+[[gnu::weak]] int RunInBrowserDisplay(const std::function<void()>& program);
 
 // Runs program on the display VRK_DISPLAY names, when it names one other than the terminal,
 // and returns its exit status; 2 with a one-line message on stderr when that display is not

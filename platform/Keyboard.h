@@ -11,10 +11,8 @@ namespace Platform {
 struct KeyStroke {
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
+  bool operator==(const KeyStroke&) const = default;
 };
-inline bool operator==(KeyStroke a, KeyStroke b) {
-  return a.ch == b.ch && a.scan == b.scan;
-}
 
 void PushKey(KeyStroke key);
 bool KeyWaiting();

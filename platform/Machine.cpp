@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <vrk/platform/Machine.h>
 
 #include "MachineState.h"
@@ -13,7 +11,7 @@ MachineState& State() {
 }
 
 Backend::~Backend() {
-  if (State().backend == this) State().backend = nullptr;
+  State().presenter.Detach(this);
 }
 
 void PowerOn(const MachineConfig& config, Backend& backend) {
@@ -22,7 +20,6 @@ void PowerOn(const MachineConfig& config, Backend& backend) {
   s = MachineState{};
   s.generation = generation;
   s.config = config;
-  s.backend = &backend;
   s.mode = config.videoMode;
   s.heapSize = config.heapBytes;
   for (int i = 0; i < VideoBytes; i += 2) {
@@ -31,6 +28,7 @@ void PowerOn(const MachineConfig& config, Backend& backend) {
   }
   ResetCursorShape();
   TakeStartDirectory();
+  s.presenter.Attach(&backend);
 }
 
 const MachineConfig& Config() {
@@ -38,9 +36,7 @@ const MachineConfig& Config() {
 }
 
 Backend& CurrentBackend() {
-  Backend* b = State().backend;
-  if (!b) throw std::logic_error("the machine is not powered on");
-  return *b;
+  return State().presenter.Current();
 }
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <vrk/platform/Backend.h>
+
 namespace Platform {
 
 enum class Adapter { MDA, CGA, EGAColor, EGAMono, MCGA, VGA };
@@ -20,34 +22,17 @@ struct MachineConfig {
 // Thrown by Halt: main catches it, restores the terminal and returns the code.
 struct ProgramEnd {
   int code;
+  bool fatal = false;  // ended by a fatal error (FatalHalt)
 };
 
 // Thrown by the headless back end when the program waits for input after the script is spent.
 struct InputExhausted {};
 
-// What a back end does for the machine. The machine calls these; a back end delivers input
-// through PushKey and the mouse-driver feeds of Keyboard.h and Mouse.h.
-class Backend {
- public:
-  // A back end that goes away leaves the machine without one, never with a dangling one.
-  virtual ~Backend();
-  // The program is about to wait: show video memory and the cursor as they are now.
-  virtual void Present() = 0;
-  // The program polls for input and none is pending: wait briefly for some and deliver it.
-  virtual void AwaitInput() = 0;
-  // Let ms milliseconds pass; input arriving meanwhile is delivered.
-  virtual void Delay(int ms) = 0;
-  // The program waits for the next vertical retrace to pace an animation: show the frame,
-  // and let a person see it.
-  virtual void Retrace() { Present(); }
-  virtual void Tone(int hz) = 0;
-  virtual void NoTone() = 0;
-};
-
 // Resets every part of the machine to its power-on state and attaches the back end.
 // At power-on the screen holds blanks in attribute 7 with the cursor at the top left.
 void PowerOn(const MachineConfig& config, Backend& backend);
 const MachineConfig& Config();
+// The back end attached at power-on; throws std::logic_error before the machine is powered on.
 Backend& CurrentBackend();
 
 }  // namespace Platform

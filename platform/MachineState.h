@@ -11,11 +11,13 @@
 #include <vrk/platform/Machine.h>
 #include <vrk/platform/Video.h>
 
+#include "Presenter.h"
+
 namespace Platform {
 
 struct MachineState {
   MachineConfig config;
-  Backend* backend = nullptr;
+  Presenter presenter;  // the back end, reached through it alone
   // Changes at every PowerOn: services with state of their own compare it to reset themselves.
   unsigned generation = 0;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint8_t LeftBit = 1, RightBit = 2;
 
-bool Present() {
+bool DriverInstalled() {
   return State().config.mouse;
 }
 
@@ -22,7 +22,7 @@ void Place(int x, int y) {
 }  // namespace
 
 void MouseDriver(Registers& r) {
-  if (!Present()) return;
+  if (!DriverInstalled()) return;
   MachineState& s = State();
   switch (r.AX()) {
     case 0:
@@ -50,7 +50,7 @@ void MouseDriver(Registers& r) {
 }
 
 void MouseReportCell(int column, int row) {
-  if (!Present()) return;
+  if (!DriverInstalled()) return;
   MachineState& s = State();
   if (s.mouseReported)
     Place(s.mouseX + (column - s.reportColumn) * PixelsPerCell,
@@ -61,11 +61,11 @@ void MouseReportCell(int column, int row) {
 }
 
 void MouseMoveBy(int dxPixels, int dyPixels) {
-  if (Present()) Place(State().mouseX + dxPixels, State().mouseY + dyPixels);
+  if (DriverInstalled()) Place(State().mouseX + dxPixels, State().mouseY + dyPixels);
 }
 
 void MouseButtons(bool left, bool right) {
-  if (!Present()) return;
+  if (!DriverInstalled()) return;
   MachineState& s = State();
   if (left && !s.mouseLeft) s.mouseLatch |= LeftBit;
   if (right && !s.mouseRight) s.mouseLatch |= RightBit;

@@ -1,11 +1,13 @@
-// How long a key-pressed test with no key pending may wait for input on the terminal. The
-// window follows the same rule of what is work, and sleeps until its next blink instead.
+// How long a key-pressed test with no key pending may wait for input, on every back end (the
+// presenter applies it; a back end that draws blink wakes for that too).
 //
 // A program that works between tests (repeat Step until KeyPressed) must never be slowed, so a
 // test that follows real work, or a change of the screen, answers at once. Only a test that follows
-// the previous one at once, as in a wait loop such as GetKey's, may wait: first briefly, then
+// the previous one at once, as in a program's own wait loop, may wait: first briefly, then
 // longer while nothing happens, so that a program idling in such a loop costs next to nothing.
-// Waiting is safe there because the back end's wait ends as soon as input arrives.
+// Waiting is safe there because the back end's wait ends as soon as input arrives. The waits
+// stay short because such a loop may watch the clock between tests; a loop that does nothing
+// but wait (GetKey's) uses WaitForInput, whose wait has no end.
 #pragma once
 
 #include <chrono>
@@ -23,6 +25,9 @@ class PollPacer {
   // screen) is late by no more than that.
   static constexpr int FirstWaitMs = 8;
   static constexpr int LongestWaitMs = 50;
+  // A back end on virtual time (headless) lets this much pass at each test that may wait:
+  // its tests take no real time, so how long they would wait is no guide.
+  static constexpr int VirtualWaitMs = 5;
 
   // The milliseconds the test starting at now may wait for input: 0 after real work.
   int Begin(Clock::time_point now);

@@ -109,7 +109,7 @@ std::uint8_t InPort(std::uint16_t port) {
 }
 
 void WaitVerticalRetrace() {
-  if (State().backend) State().backend->Retrace();
+  if (ThePresenter().Attached()) ThePresenter().Retrace();
 }
 
 void DisableInterrupts() {

@@ -33,7 +33,7 @@ bool IsMainLine(const std::string& s) {
 void PullError(int number) {
   Platform::WriteLn();
   Platform::WriteLn(number >= 1 && number <= 7 ? Messages[number] : "");
-  Platform::Halt(1);
+  Platform::FatalHalt();
 }
 
 HotLetterSpot HotLetter(const std::string& text) {

@@ -2,20 +2,22 @@
 # The Debian packages each command needs beyond a C++ compiler, CMake and make. Those missing
 # are installed as root, or through sudo when it asks no password; otherwise the script stops
 # with the line that installs them.
-# Usage: setup-packages.sh run|test|ci
+# Usage: setup-packages.sh run|test|ci [--list]   (--list: print the packages, check nothing)
 set -eu
 
 # make run: terminfo, where the terminal back end reads the terminal's description.
 run="libncurses-dev"
-# make test: GoogleTest, Google Benchmark, the terminal emulators the output is read back
-# through (libvterm, tmux, with the terminal descriptions they are run under), libpng and the
-# PC font of the PNG screenshots, pkg-config for the package's consumer tests.
+# make test: what every back end's tests need. GoogleTest, Google Benchmark, the terminal
+# emulators the output is read back through (libvterm, tmux, with the terminal descriptions they
+# are run under), libpng and the PC fonts of the PNG screenshots and the window (the EGA and CGA
+# faces are console-setup-linux's), pkg-config for the package's consumer tests, and SDL2 with
+# a virtual display, the key sender and the screen grabbers for the window back end.
 test="$run ncurses-base googletest libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-      tmux libpng-dev zlib1g-dev console-data pkg-config libwebsockets-dev chromium nodejs npm openssl"
+      tmux libpng-dev zlib1g-dev console-data console-setup-linux pkg-config
+      libsdl2-dev xvfb xdotool imagemagick x11-utils libwebsockets-dev chromium nodejs npm openssl"
 # .ci/run on a fresh machine, beyond make test's: the tool chain itself, clang with libFuzzer
-# for make fuzz, the fallback font, and SDL2 with a virtual display for the window back end.
-ci="make cmake g++ clang libclang-rt-14-dev console-setup-linux libsdl2-dev xvfb xdotool
-    imagemagick x11-utils"
+# and its sanitizer runtimes for make fuzz, and clang-tidy for make tidy.
+ci="make cmake g++ clang libclang-rt-14-dev clang-tidy"
 
 case "${1-}" in
   run) wanted=$run ;;
@@ -26,6 +28,12 @@ case "${1-}" in
     exit 64
     ;;
 esac
+
+if [ "${2-}" = --list ]; then
+  # shellcheck disable=SC2086  # one line of words
+  echo $wanted
+  exit 0
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "vrk: no dpkg here, so the packages are not checked; CMake names what it cannot find" >&2

@@ -31,7 +31,7 @@ void FatalError(int number) {
   Platform::WriteLn(std::string("Fatal Error (WinVRK No. ") + ErrorText(number));
   Platform::Delay(5000);
   // A failure must not look like success to whoever started the program.
-  Platform::Halt(1);
+  Platform::FatalHalt();
 }
 
 }  // namespace WinVRK

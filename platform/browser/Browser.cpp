@@ -10,8 +10,7 @@
 #include "Sessions.h"
 #include "TabsChannel.h"
 #include "platform/DisplayChoice.h"
-#include "platform/terminal/ExitLines.h"
-#include "platform/terminal/TermInfo.h"
+#include "platform/ProgramRun.h"
 
 namespace Platform::Browser {
 
@@ -37,37 +36,19 @@ void Announce(const BrowserOptions& options, const Server& server) {
   std::fflush(stderr);
 }
 
-// Runs program on the machine with this back end and tells the tabs how it ended.
-int RunProgram(const std::function<void()>& program, const MachineConfig& config,
-               Channel& channel) {
-  int code = 0;
-  {
-    BrowserBackend backend(channel);
-    PowerOn(config, backend);
-    try {
-      program();
-    } catch (const ProgramEnd& end) {
-      code = end.code;
-    }
-    backend.End(code, EndFlushMs);
-  }
-  Terminal::WriteExitLines(TerminalSetup::Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                                     std::getenv("LANG")));
+// Runs program on the machine with this back end, then tells the tabs how it ended.
+int Run(const std::function<void()>& program, const MachineConfig& config, Channel& channel) {
+  BrowserBackend backend(channel, config);
+  const int code = RunOnDisplay(config, backend, program, [] {});
+  backend.End(code, EndFlushMs);
   return code;
 }
-
-int RunInDefaultBrowser(const std::function<void()>& program) {
-  return RunInBrowser(program);
-}
-
-// Linked in, the browser back end is there for VRK_DISPLAY=browser.
-[[maybe_unused]] const bool offered = (OfferBrowserDisplay(&RunInDefaultBrowser), true);
 
 }  // namespace
 
 int RunInBrowser(const std::function<void()>& program, const MachineConfig& config) {
   if (std::unique_ptr<Channel> pipe = SessionPipeFromEnvironment())
-    return RunProgram(program, config, *pipe);
+    return Run(program, config, *pipe);
   auto chosen = OptionsFromEnvironment();
   if (auto* why = std::get_if<std::string>(&chosen)) return Refuse(*why);
   const BrowserOptions& options = std::get<BrowserOptions>(chosen);
@@ -79,10 +60,15 @@ int RunInBrowser(const std::function<void()>& program, const MachineConfig& conf
     }
     TabsChannel channel(options.server);
     Announce(options, channel.Tabs());
-    return RunProgram(program, config, channel);
+    return Run(program, config, channel);
   } catch (const std::runtime_error& e) {
     return Refuse(e.what());
   }
 }
 
 }  // namespace Platform::Browser
+
+// Linked in, the browser back end is there for VRK_DISPLAY=browser.
+int Platform::RunInBrowserDisplay(const std::function<void()>& program) {
+  return Browser::RunInBrowser(program);
+}

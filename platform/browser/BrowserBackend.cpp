@@ -1,6 +1,7 @@
 #include "BrowserBackend.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "PageMessage.h"
 
@@ -15,9 +16,13 @@ std::string ToneMessage(int hz) {
   return out;
 }
 
+// A wait without end is served in turns of this long, each ending early for input.
+constexpr int TurnMs = 1000;
+
 }  // namespace
 
-BrowserBackend::BrowserBackend(Channel& channel) : channel_(channel) {
+BrowserBackend::BrowserBackend(Channel& channel, const MachineConfig& config)
+    : channel_(channel), feed_(config) {
   channel_.Listen(
       [this](const std::function<void(std::string)>& send) {
         for (std::string& message : feed_.Greeting()) send(std::move(message));
@@ -30,53 +35,37 @@ BrowserBackend::~BrowserBackend() {
   channel_.Listen({}, {});
 }
 
-// A viewing tab's input, and a message no page sends, reach nothing.
+// A viewing tab's input, and a message no page sends, reach nothing; what comes while the
+// machine is not waiting is kept for its next wait.
 void BrowserBackend::Receive(std::span<const std::uint8_t> bytes, bool viewOnly) {
   if (viewOnly) return;
+  if (!input_) {
+    held_.emplace_back(bytes.begin(), bytes.end());
+    return;
+  }
   const std::optional<PageMessage> message = DecodePageMessage(bytes);
   if (!message) return;
-  Deliver(*message);
-  input_ = true;
+  Deliver(*message, *input_);
+  delivered_ = true;
   channel_.Wake();
 }
 
-void BrowserBackend::Present() {
+void BrowserBackend::Show(const Frame& frame) {
+  for (const std::string& message : feed_.Update(frame)) channel_.Broadcast(message);
   channel_.Service(0);
-  const std::vector<std::string> changes = feed_.Update();
-  for (const std::string& message : changes) channel_.Broadcast(message);
-  if (!changes.empty()) {
-    pacer_.Worked();
-    channel_.Service(0);
-  }
 }
 
-// A test after real work only looks; tests back to back wait as the pacer says, in the
-// server's service, which input ends.
-void BrowserBackend::AwaitInput() {
-  input_ = false;
-  const int wait = pacer_.Begin(PollPacer::Clock::now());
-  channel_.Service(wait);
-  pacer_.End(PollPacer::Clock::now(), input_);
-}
-
-void BrowserBackend::WaitUntil(Clock::time_point end) {
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
-    channel_.Service(static_cast<int>(std::max<long long>(left, 1)));
-  }
-}
-
-void BrowserBackend::Delay(int ms) {
-  WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(ms, 0)));
-  pacer_.Stir();
-}
-
-// The page shows each frame as it comes; an animation's steps are paced as a VGA's retraces.
-void BrowserBackend::Retrace() {
-  Present();
-  constexpr auto Frame = std::chrono::microseconds(1000000 / 70);
-  const auto since = Clock::now().time_since_epoch();
-  WaitUntil(Clock::time_point(since - since % Frame + Frame));
+void BrowserBackend::Await(int timeoutMs, Input& input) {
+  input_ = &input;
+  delivered_ = false;
+  std::vector<std::string> held = std::move(held_);
+  held_.clear();
+  for (const std::string& bytes : held)
+    Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), false);
+  if (timeoutMs >= 0 && (!delivered_ || timeoutMs == 0))
+    channel_.Service(delivered_ ? 0 : timeoutMs);
+  while (timeoutMs < 0 && !delivered_) channel_.Service(TurnMs);
+  input_ = nullptr;
 }
 
 void BrowserBackend::Tone(int hz) {
@@ -86,12 +75,11 @@ void BrowserBackend::Tone(int hz) {
 }
 
 void BrowserBackend::End(int status, int timeoutMs) {
-  Present();
   std::string message = "E";
   Put32(message, static_cast<std::uint32_t>(status));
   channel_.Broadcast(message);
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!channel_.Drained() && Clock::now() < end) channel_.Service(10);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!channel_.Drained() && std::chrono::steady_clock::now() < end) channel_.Service(10);
 }
 
 }  // namespace Platform::Browser

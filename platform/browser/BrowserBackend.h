@@ -1,46 +1,47 @@
 // The browser back end: the machine shown on every tab its channel reaches, and driven by the
-// tabs that may type. The page draws and blinks by itself; this side sends what changed
-// whenever the program waits, and waits in the server's own service.
+// tabs that may type. The page draws, blinks and keeps its cursor by itself: this side sends
+// each frame's changes and waits in the channel's own service.
 #pragma once
 
-#include <chrono>
+#include <string>
+#include <vector>
 
+#include <vrk/platform/Backend.h>
 #include <vrk/platform/Machine.h>
 
 #include "Channel.h"
 #include "ScreenFeed.h"
-#include "platform/PollPacer.h"
 
 namespace Platform::Browser {
 
 class BrowserBackend : public Backend {
  public:
-  using Clock = std::chrono::steady_clock;
+  // Animations are paced as a VGA's 70 Hz retrace paces them.
+  static constexpr int StepMs = 1000 / 70;
 
-  explicit BrowserBackend(Channel& channel);
+  BrowserBackend(Channel& channel, const MachineConfig& config);
   ~BrowserBackend() override;
   BrowserBackend(const BrowserBackend&) = delete;
   BrowserBackend& operator=(const BrowserBackend&) = delete;
 
-  void Present() override;
-  void AwaitInput() override;
-  void Delay(int ms) override;
-  void Retrace() override;
+  void Show(const Frame& frame) override;
+  void Await(int timeoutMs, Input& input) override;
   void Tone(int hz) override;
   void NoTone() override { Tone(0); }
+  int RetraceMs() const override { return StepMs; }
 
   // Tells every tab that the program ended with status, and lets that go out, for at most
   // timeoutMs.
   void End(int status, int timeoutMs);
 
  private:
-  void WaitUntil(Clock::time_point end);
   void Receive(std::span<const std::uint8_t> bytes, bool viewOnly);
 
   Channel& channel_;
   ScreenFeed feed_;
-  PollPacer pacer_;
-  bool input_ = false;  // a tab's input reached the machine during the last service
+  Input* input_ = nullptr;         // while a wait is under way
+  bool delivered_ = false;         // a tab's input reached it during this wait
+  std::vector<std::string> held_;  // tabs' messages that came while none was
   int tone_ = 0;
 };
 

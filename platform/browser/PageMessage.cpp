@@ -3,9 +3,6 @@
 #include <string_view>
 
 #include <vrk/platform/Cp437.h>
-#include <vrk/platform/Keyboard.h>
-#include <vrk/platform/Mouse.h>
-#include <vrk/platform/ScreenGeometry.h>
 
 #include "PageKeys.h"
 
@@ -68,15 +65,12 @@ std::optional<PageMessage> Decode(Reader& in, std::uint8_t kind) {
   }
 }
 
-// Rows the pointer moves for one notch of the wheel, as in the window.
-constexpr int WheelRows = 3;
-
 // A NUL would reach the buffer as a keystroke of neither character nor scan code: no key
 // types one, so none is taken.
-void Type(std::string_view text) {
+void Type(std::string_view text, Input& input) {
   while (!text.empty()) {
     const Utf8Char c = NextUtf8(text);
-    if (c.state == Utf8Char::Whole && c.character != 0) PushTyped(c.character);
+    if (c.state == Utf8Char::Whole && c.character != 0) input.Typed(c.character);
     text.remove_prefix(c.length);
   }
 }
@@ -89,21 +83,21 @@ bool OneCharacter(std::string_view key) {
 }
 
 struct Deliverer {
+  Input& input;
   // A key the BIOS has no stroke for types its character, unless Ctrl or Alt is held with it.
   void operator()(const KeyMessage& m) const {
     if (std::optional<KeyStroke> stroke = KeyOfCode(m.code, m.key, m.modifiers))
-      PushKey(*stroke);
+      input.Key(*stroke);
     else if ((m.modifiers & (CtrlBit | AltBit)) == 0 && OneCharacter(m.key))
-      Type(m.key);
+      Type(m.key, input);
   }
-  void operator()(const TextMessage& m) const { Type(m.utf8); }
+  void operator()(const TextMessage& m) const { Type(m.utf8, input); }
   void operator()(const MouseMessage& m) const {
-    if (m.dx != 0 || m.dy != 0) MouseMoveBy(m.dx, m.dy);
-    MouseButtons(m.left, m.right);
+    if (m.dx != 0 || m.dy != 0) input.MouseBy(m.dx, m.dy);
+    input.MouseButtons(m.left, m.right);
   }
-  void operator()(const WheelMessage& m) const {
-    MouseMoveBy(0, -m.notches * WheelRows * PixelsPerCell);
-  }
+  // The page counts notches away from the user; the machine's input, towards.
+  void operator()(const WheelMessage& m) const { input.MouseWheel(-m.notches); }
 };
 
 }  // namespace
@@ -116,8 +110,8 @@ std::optional<PageMessage> DecodePageMessage(std::span<const std::uint8_t> bytes
   return message;
 }
 
-void Deliver(const PageMessage& message) {
-  std::visit(Deliverer{}, message);
+void Deliver(const PageMessage& message, Input& input) {
+  std::visit(Deliverer{input}, message);
 }
 
 }  // namespace Platform::Browser

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include <vrk/platform/Backend.h>
+
 namespace Platform::Browser {
 
 // Modifier bits as the page sends them with a key.
@@ -46,8 +48,8 @@ constexpr std::size_t MaxPageMessage = 4096;
 // MaxPageMessage.
 std::optional<PageMessage> DecodePageMessage(std::span<const std::uint8_t> bytes);
 
-// Hands one message to the machine: keystrokes, typed text by the typed-text rule, motion and
-// buttons to the mouse driver.
-void Deliver(const PageMessage& message);
+// Hands one message to the machine's input: keystrokes, typed text by the typed-text rule,
+// motion, buttons and the wheel to the mouse driver.
+void Deliver(const PageMessage& message, Input& input);
 
 }  // namespace Platform::Browser

@@ -1,7 +1,6 @@
 #include "ScreenFeed.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <vrk/platform/ScreenGeometry.h>
 
@@ -72,23 +71,8 @@ void Put32(std::string& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
-ScreenFeed::ScreenFeed() : shown_(Take()) {}
-
-ScreenFeed::Shown ScreenFeed::Take() const {
-  Shown now;
-  now.display = Raster::MachineDisplay();
-  const std::span<const std::uint8_t, VideoBytes> video = VideoMemory();
-  std::copy(video.begin(), video.end(), now.video.begin());
-  const CursorState cursor = Cursor();
-  const std::optional<Raster::CursorLines> lines = Raster::CursorLinesOf(now.display, cursor);
-  const bool onScreen = cursor.column >= 1 && cursor.column <= ScreenColumns && cursor.row >= 1 &&
-                        cursor.row <= ScreenRows;
-  now.cursor = {static_cast<std::int8_t>(onScreen ? cursor.column : 0),
-                static_cast<std::int8_t>(onScreen ? cursor.row : 0),
-                static_cast<std::int8_t>(lines && onScreen ? lines->from : -1),
-                static_cast<std::int8_t>(lines && onScreen ? lines->to : -1)};
-  return now;
-}
+ScreenFeed::ScreenFeed(const MachineConfig& config)
+    : adapter_(config.adapter), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {}
 
 const Raster::CellFont& ScreenFeed::FontFor(int height) {
   auto it = fonts_.find(height);
@@ -97,16 +81,38 @@ const Raster::CellFont& ScreenFeed::FontFor(int height) {
 }
 
 std::vector<std::string> ScreenFeed::Greeting() {
-  return {DisplayMessage(shown_.display), ScreenMessage()};
+  return {DisplayMessage(display_), ScreenMessage()};
 }
 
-std::vector<std::string> ScreenFeed::Update() {
-  const Shown before = shown_;
-  shown_ = Take();
-  if (!SameDisplay(before.display, shown_.display)) return Greeting();
+namespace {
+
+// The cursor as the page draws it: its cell and its font lines, or none off the screen.
+std::array<std::int8_t, 4> CursorBytes(const Raster::Display& display, const CursorState& cursor) {
+  const std::optional<Raster::CursorLines> lines = Raster::CursorLinesOf(display, cursor);
+  const bool onScreen = cursor.column >= 1 && cursor.column <= ScreenColumns && cursor.row >= 1 &&
+                        cursor.row <= ScreenRows;
+  return {static_cast<std::int8_t>(onScreen ? cursor.column : 0),
+          static_cast<std::int8_t>(onScreen ? cursor.row : 0),
+          static_cast<std::int8_t>(lines && onScreen ? lines->from : -1),
+          static_cast<std::int8_t>(lines && onScreen ? lines->to : -1)};
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenFeed::Update(const Frame& frame) {
+  const Raster::Display display = Raster::DisplayOf(adapter_, frame.mode);
+  const std::array<std::int8_t, 4> cursor = CursorBytes(display, frame.cursor);
+  const std::array<std::uint8_t, VideoBytes> before = video_;
+  std::copy(frame.video.begin(), frame.video.end(), video_.begin());
+  const bool cursorChanged = cursor != cursor_;
+  cursor_ = cursor;
+  if (!SameDisplay(display, display_)) {
+    display_ = display;
+    return Greeting();
+  }
   std::vector<std::string> out;
-  if (before.video != shown_.video) out.push_back(RunsMessage(before.video));
-  if (before.cursor != shown_.cursor) out.push_back(CursorMessage());
+  if (!frame.changed.empty()) out.push_back(RunsMessage(frame.changed, before));
+  if (cursorChanged) out.push_back(CursorMessage());
   return out;
 }
 
@@ -122,32 +128,39 @@ std::string ScreenFeed::DisplayMessage(const Raster::Display& display) {
 
 std::string ScreenFeed::ScreenMessage() const {
   std::string out = "S";
-  out.append(reinterpret_cast<const char*>(shown_.video.data()), shown_.video.size());
-  for (std::int8_t value : shown_.cursor) out += static_cast<char>(value);
+  out.append(reinterpret_cast<const char*>(video_.data()), video_.size());
+  for (std::int8_t value : cursor_) out += static_cast<char>(value);
   return out;
 }
 
 std::string ScreenFeed::CursorMessage() const {
   std::string out = "C";
-  for (std::int8_t value : shown_.cursor) out += static_cast<char>(value);
+  for (std::int8_t value : cursor_) out += static_cast<char>(value);
   return out;
 }
 
-std::string ScreenFeed::RunsMessage(const std::array<std::uint8_t, VideoBytes>& before) const {
-  auto changed = [&](int cell) {
-    return std::memcmp(&before[cell * CellBytes], &shown_.video[cell * CellBytes], CellBytes) != 0;
+// Within each changed span, the cells that differ from the frame before, runs of them joined
+// across short gaps.
+std::string ScreenFeed::RunsMessage(std::span<const RowSpan> changed,
+                                    const std::array<std::uint8_t, VideoBytes>& before) const {
+  auto differs = [&](int cell) {
+    return before[cell * CellBytes] != video_[cell * CellBytes] ||
+           before[cell * CellBytes + 1] != video_[cell * CellBytes + 1];
   };
   std::string out = "R";
-  for (int cell = 0; cell < ScreenCells; ++cell) {
-    if (!changed(cell)) continue;
-    int last = cell;
-    for (int next = cell + 1; next < ScreenCells && next <= last + JoinGap + 1; ++next)
-      if (changed(next)) last = next;
-    Put16(out, static_cast<unsigned>(cell));
-    Put16(out, static_cast<unsigned>(last - cell + 1));
-    out.append(reinterpret_cast<const char*>(&shown_.video[cell * CellBytes]),
-               static_cast<std::size_t>(last - cell + 1) * CellBytes);
-    cell = last;
+  for (const RowSpan& span : changed) {
+    const int end = CellOffset(span.last, span.row) / CellBytes;
+    for (int cell = CellOffset(span.first, span.row) / CellBytes; cell <= end; ++cell) {
+      if (!differs(cell)) continue;
+      int last = cell;
+      for (int next = cell + 1; next <= end && next <= last + JoinGap + 1; ++next)
+        if (differs(next)) last = next;
+      Put16(out, static_cast<unsigned>(cell));
+      Put16(out, static_cast<unsigned>(last - cell + 1));
+      out.append(reinterpret_cast<const char*>(&video_[cell * CellBytes]),
+                 static_cast<std::size_t>(last - cell + 1) * CellBytes);
+      cell = last;
+    }
   }
   return out;
 }

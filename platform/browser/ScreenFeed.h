@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <vrk/platform/Backend.h>
+#include <vrk/platform/Machine.h>
 #include <vrk/platform/Video.h>
 
 #include "platform/raster/CellFont.h"
@@ -29,30 +31,28 @@ class ScreenFeed {
   // costs four bytes, a cell two.
   static constexpr int JoinGap = 2;
 
-  // Takes the machine's screen as it is now as the one presented.
-  ScreenFeed();
+  // Before the first frame, a blank screen on the adapter config names.
+  explicit ScreenFeed(const MachineConfig& config);
 
-  // The messages that show a tab connecting now the screen last presented: 'D' then 'S'.
+  // The messages that show a tab connecting now the last frame: 'D' then 'S'.
   std::vector<std::string> Greeting();
-  // Takes the machine's screen as presented and returns what brings a tab from the one before
-  // to it: 'D' and 'S' after a change of display, else 'R' and 'C' as needed; none when
-  // nothing changed.
-  std::vector<std::string> Update();
+  // Takes the frame as shown and returns what brings a tab from the frame before to it: 'D'
+  // and 'S' after a change of display, else a run for each changed row span and the cursor
+  // when it moved or changed shape; none when nothing changed.
+  std::vector<std::string> Update(const Frame& frame);
 
  private:
-  struct Shown {
-    Raster::Display display{};
-    std::array<std::uint8_t, VideoBytes> video{};
-    std::array<std::int8_t, 4> cursor{};  // column, row, first and last line
-  };
-  Shown Take() const;
   std::string DisplayMessage(const Raster::Display& display);
   std::string ScreenMessage() const;
   std::string CursorMessage() const;
-  std::string RunsMessage(const std::array<std::uint8_t, VideoBytes>& before) const;
+  std::string RunsMessage(std::span<const RowSpan> changed,
+                          const std::array<std::uint8_t, VideoBytes>& before) const;
   const Raster::CellFont& FontFor(int height);
 
-  Shown shown_;
+  Adapter adapter_;
+  Raster::Display display_{};
+  std::array<std::uint8_t, VideoBytes> video_{};
+  std::array<std::int8_t, 4> cursor_{0, 0, -1, -1};  // column, row, first and last line
   std::map<int, Raster::CellFont> fonts_;
 };
 

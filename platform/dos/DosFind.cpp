@@ -74,7 +74,7 @@ std::optional<EntryFacts> ListedFacts(const SearchState& s, const NamedEntry& e)
 
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   // Reading a large directory takes a while: what the program wrote before it shows first.
-  if (State().backend) State().backend->Present();
+  if (ThePresenter().Attached()) ThePresenter().Present();
   rec.state.reset();
   auto [dirPath, mask] = SplitPattern(pattern);
   DosDirectory dir;

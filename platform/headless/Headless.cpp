@@ -1,17 +1,11 @@
 #include <algorithm>
 
-#include <vrk/platform/Keyboard.h>
-#include <vrk/platform/Mouse.h>
 #include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/headless/Headless.h>
 
-namespace Platform {
+#include "../PollPacer.h"
 
-namespace {
-// Virtual time that passes each time the program polls for input with nothing pending, as
-// the terminal back end blocks for a few milliseconds.
-constexpr int PollQuantumMs = 5;
-}  // namespace
+namespace Platform {
 
 Headless& Headless::Add(ScriptEvent e) {
   script_.push_back(e);
@@ -64,33 +58,33 @@ std::vector<int> Headless::Delays() const {
   return delays;
 }
 
-void Headless::Deliver(const ScriptEvent& e) {
+void Headless::Deliver(const ScriptEvent& e, Input& input) {
   switch (e.kind) {
     case ScriptEvent::Kind::Stroke:
-      PushKey(e.key);
+      input.Key(e.key);
       break;
     case ScriptEvent::Kind::Typed:
-      PushTyped(e.typed);
+      input.Typed(e.typed);
       break;
     case ScriptEvent::Kind::MoveBy:
-      MouseMoveBy(e.column * PixelsPerCell, e.row * PixelsPerCell);
+      input.MouseBy(e.column * PixelsPerCell, e.row * PixelsPerCell);
       break;
     case ScriptEvent::Kind::ToCell:
-      MouseReportCell(e.column, e.row);
+      input.MouseAtCell(e.column, e.row);
       break;
     case ScriptEvent::Kind::Buttons:
-      MouseButtons(e.left, e.right);
+      input.MouseButtons(e.left, e.right);
       break;
     case ScriptEvent::Kind::Click:
-      MouseButtons(e.left, e.right);
-      MouseButtons(false, false);
+      input.MouseButtons(e.left, e.right);
+      input.MouseButtons(false, false);
       break;
     case ScriptEvent::Kind::Wait:
       break;
   }
 }
 
-void Headless::AwaitInput() {
+void Headless::Await(int timeoutMs, Input& input) {
   if (!waiting_) {
     waiting_ = true;
     if (onInputWait) onInputWait();
@@ -100,7 +94,7 @@ void Headless::AwaitInput() {
     if (e.kind == ScriptEvent::Kind::Wait) {
       long long until = lastEvent_ + e.ms;
       if (now_ < until) {
-        now_ = std::min(until, now_ + PollQuantumMs);
+        now_ = timeoutMs < 0 ? until : std::min(until, now_ + PollPacer::VirtualWaitMs);
         return;
       }
       lastEvent_ = until;
@@ -109,7 +103,7 @@ void Headless::AwaitInput() {
     }
     script_.pop_front();
     lastEvent_ = now_;
-    Deliver(e);
+    Deliver(e, input);
     waiting_ = false;
     return;
   }

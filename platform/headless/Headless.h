@@ -50,14 +50,21 @@ class Headless : public Backend {
   bool ScriptSpent() const { return script_.empty(); }
   int Presents() const { return presents_; }
 
-  void Present() override { ++presents_; }
-  void AwaitInput() override;
-  void Delay(int ms) override;
+  void Show(const Frame&) override { ++presents_; }
+  // Delivers the next event, after the virtual time a Wait in the script asks for: a wait that
+  // may last until input passes it whole, a bounded one a quantum of it (PollPacer).
+  void Await(int timeoutMs, Input& input) override;
+  bool PassTime(int ms) override {
+    Delay(ms);
+    return true;
+  }
+  // Logs the delay and moves the clock on.
+  virtual void Delay(int ms);
   void Tone(int hz) override;
   void NoTone() override;
 
  private:
-  void Deliver(const ScriptEvent& e);
+  void Deliver(const ScriptEvent& e, Input& input);
 
   std::deque<ScriptEvent> script_;
   long long now_ = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include <vrk/platform/Backend.h>
 #include <vrk/platform/ScreenGeometry.h>
 #include <vrk/platform/Video.h>
 
@@ -28,11 +29,11 @@ using Looks = std::array<CellLook, ScreenCells>;
 // Which halves of the two blinks are showing: the blinking characters' and the cursor's.
 struct Phase {
   bool characters = true, cursor = true;
+  bool operator==(const Phase&) const = default;
 };
-// The adapter's blink: blinking characters change every 16 frames, the cursor every 8; both
-// start in their visible halves at frame 0.
-constexpr int CharacterBlinkFrames = 16;
-constexpr int CursorBlinkFrames = 8;
+// The adapter's blink (Backend.h): both start in their visible halves at frame 0.
+using Platform::CharacterBlinkFrames;
+using Platform::CursorBlinkFrames;
 constexpr Phase PhaseAt(long long frame) {
   return {(frame / CharacterBlinkFrames) % 2 == 0, (frame / CursorBlinkFrames) % 2 == 0};
 }

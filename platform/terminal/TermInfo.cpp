@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "../BiosKeys.h"
+#include "../Locale.h"
 
 namespace Platform::TerminalSetup {
 
@@ -61,8 +62,7 @@ std::string StringCap(const char* name) {
 
 TermInfo ReadTermInfo(int fd) {
   TermInfo info;
-  info.charset.utf8 =
-      Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  info.charset.utf8 = EnvironmentIsUtf8();
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return info;
   info.colors = tigetnum("colors");
@@ -76,17 +76,6 @@ TermInfo ReadTermInfo(int fd) {
   info.charset.enableAlternate = StringCap("enacs");
   del_curterm(cur_term);
   return info;
-}
-
-bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang) {
-  for (const char* name : {lcAll, lcCtype, lang}) {
-    if (name == nullptr || *name == '\0') continue;
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
-  }
-  return false;
 }
 
 TerminalOutput::ColorDepth ChooseDepth(const char* noColor, const char* colorTerm,

@@ -8,6 +8,7 @@
 
 #include <vrk/platform/Keyboard.h>
 
+#include "../Locale.h"
 #include "NarrowLooks.h"
 #include "Palette.h"
 
@@ -22,9 +23,7 @@ struct TermInfo {
 
 TermInfo ReadTermInfo(int fd);
 
-// Whether the locale's character set is UTF-8: the first of LC_ALL, LC_CTYPE and LANG that is
-// set and not empty names it ("C.UTF-8", "de_DE.utf8"); with none, the locale is "C", ASCII.
-bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang);
+using Platform::Utf8Locale;
 
 // NO_COLOR (set and not empty) or a terminal without colours: monochrome. Otherwise COLORTERM
 // "truecolor" or "24bit" gives 24-bit colour, terminfo's colours 256 or 16; an unknown

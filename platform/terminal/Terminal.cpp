@@ -12,7 +12,7 @@
 #include <vrk/platform/terminal/Terminal.h>
 
 #include "../DisplayChoice.h"
-#include "ExitLines.h"
+#include "../ProgramRun.h"
 #include "KeyDecoder.h"
 #include "TermInfo.h"
 #include "TerminalBackend.h"
@@ -52,19 +52,7 @@ int RunOnTerminal(const std::function<void()>& program) {
   tty.Enter();
   Terminal::TerminalBackend backend(tty, depth, info.backColorErase, std::move(decoder),
                                     info.charset);
-  PowerOn(config, backend);
-  int code = 0;
-  try {
-    program();
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-  } catch (...) {
-    tty.Restore();
-    throw;
-  }
-  tty.Restore();
-  Terminal::WriteExitLines(info.charset.utf8);
-  return code;
+  return RunOnDisplay(config, backend, program, [&tty] { tty.Restore(); });
 }
 
 }  // namespace Platform

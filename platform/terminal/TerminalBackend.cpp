@@ -1,7 +1,6 @@
 #include "TerminalBackend.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
@@ -9,10 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <vrk/platform/Keyboard.h>
-#include <vrk/platform/Mouse.h>
 #include <vrk/platform/ScreenGeometry.h>
-#include <vrk/platform/Video.h>
 
 #include "JobControl.h"
 #include "WriteAll.h"
@@ -41,7 +37,9 @@ TerminalBackend::TerminalBackend(TtySession& tty, TerminalOutput::ColorDepth dep
   CheckSize();
 }
 
-void TerminalBackend::Present() {
+void TerminalBackend::Show(const Frame& frame) {
+  std::copy(frame.video.begin(), frame.video.end(), video_.begin());
+  cursor_ = frame.cursor;
   Service();
   Draw();
 }
@@ -50,37 +48,14 @@ void TerminalBackend::Present() {
 void TerminalBackend::Draw() {
   if (tooSmall_) return;
   frame_.clear();
-  renderer_.Render(VideoMemory(), Cursor(), frame_);
-  if (frame_.empty()) return;
-  pacer_.Worked();
-  Send(frame_);
+  renderer_.Render(video_, cursor_, frame_);
+  if (!frame_.empty()) Send(frame_);
 }
 
-// A test after real work only looks; tests back to back wait as the pacer says.
-void TerminalBackend::AwaitInput() {
+void TerminalBackend::Await(int timeoutMs, Input& input) {
   Service();
-  int wait = pacer_.Begin(PollPacer::Clock::now());
-  if (wait > 0) ++waits_;
-  bool found = Pump(wait);
-  pacer_.End(PollPacer::Clock::now(), found);
-}
-
-// A terminal has no retrace to wait for: each step of an animation is drawn and shown for a
-// moment, so that a slide is seen as one.
-void TerminalBackend::Retrace() {
-  Present();
-  Delay(RetraceMs);
-}
-
-// Input, a resize or a resume ends the wait early: keys go to the buffer, the screen is drawn
-// again at once, and the wait goes on.
-void TerminalBackend::Delay(int ms) {
-  long long end = NowMs() + std::max(ms, 0);
-  for (long long left = ms; left > 0; left = end - NowMs()) {
-    Pump(static_cast<int>(left));
-    Service();
-  }
-  pacer_.Stir();
+  Pump(timeoutMs, input);
+  Service();
 }
 
 void TerminalBackend::Tone(int) {
@@ -114,32 +89,34 @@ void TerminalBackend::CheckSize() {
   Send(std::string("\x1b[0m\x1b[?25l\x1b[H\x1b[2J").append(notice));
 }
 
-// Waits up to timeoutMs for input (less when an escape sequence is due to be settled), and
-// delivers whatever it completes.
-bool TerminalBackend::Pump(int timeoutMs) {
+// Waits up to timeoutMs (-1: without end) for input, less when an escape sequence is due to
+// be settled, and delivers whatever it completes.
+void TerminalBackend::Pump(int timeoutMs, Input& input) {
   long long deadline = decoder_.Deadline();
-  if (deadline >= 0)
-    timeoutMs = static_cast<int>(std::clamp(deadline - NowMs(), 0LL, 0LL + timeoutMs));
+  if (deadline >= 0) {
+    const long long settle = std::max(deadline - NowMs(), 0LL);
+    timeoutMs = static_cast<int>(timeoutMs < 0 ? settle : std::min<long long>(settle, timeoutMs));
+  }
   if (hungUp_) {
-    SleepMs(timeoutMs);
-    return false;
+    // Nothing more will come (the hang-up is ignored): a wait without end sleeps a second at a
+    // time, so that the program's own wait does not spin.
+    SleepMs(timeoutMs < 0 ? 1000 : timeoutMs);
+    return;
   }
   // The signal handlers' wake-up ends the wait too, so that a resize or a resume noted just
   // before it is acted on at once.
   pollfd p[2] = {{tty_.Fd(), POLLIN, 0}, {tty_.WakeFd(), POLLIN, 0}};
   if (poll(p, 2, timeoutMs) > 0) {
     if (p[1].revents != 0) tty_.DrainWake();
-    if (p[0].revents != 0) Read(p[0].revents);
+    if (p[0].revents != 0) Read(p[0].revents, input);
   }
   // Input still waiting belongs to the sequence before it: none is timed out until the
   // terminal has nothing more to read.
   if ((p[0].revents & POLLIN) == 0) decoder_.Expire(NowMs(), events_);
-  bool delivered = !events_.empty();
-  Deliver();
-  return delivered;
+  Deliver(input);
 }
 
-void TerminalBackend::Read(short revents) {
+void TerminalBackend::Read(short revents, Input& input) {
   char buffer[4096];
   ssize_t n = read(tty_.Fd(), buffer, sizeof buffer);
   if (n > 0) {
@@ -150,25 +127,25 @@ void TerminalBackend::Read(short revents) {
   } else if ((revents & (POLLHUP | POLLERR)) != 0 || (n < 0 && errno == EIO)) {
     // The terminal has gone: end as a hang-up does; if that is ignored, stop reading.
     hungUp_ = true;
-    raise(SIGHUP);
+    input.HangUp();
   }
 }
 
-void TerminalBackend::Deliver() {
+void TerminalBackend::Deliver(Input& input) {
   using TerminalInput::InputEvent;
   for (const InputEvent& e : events_) {
     switch (e.kind) {
       case InputEvent::Key:
-        PushKey(e.key);
+        input.Key(e.key);
         break;
       case InputEvent::MouseCell:
-        MouseReportCell(e.column, e.row);
+        input.MouseAtCell(e.column, e.row);
         break;
       case InputEvent::MouseButtons:
-        MouseButtons(e.left, e.right);
+        input.MouseButtons(e.left, e.right);
         break;
       case InputEvent::MouseWheel:
-        MouseMoveBy(0, e.notches * WheelRows * PixelsPerCell);
+        input.MouseWheel(e.notches);
         break;
     }
   }

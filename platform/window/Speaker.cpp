@@ -29,43 +29,50 @@ void SquareWave(std::span<std::int16_t> out, int hz, int rate, double& phase) {
   }
 }
 
-Speaker::Speaker() {
+void Speaker::OpenDevice() {
   // The sound servers, and ALSA only where there is a sound card: without one ALSA fills
   // stderr with complaints. SDL_AUDIODRIVER in the environment still chooses any driver.
   std::error_code ignored;
   Sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, std::filesystem::exists("/dev/snd", ignored)
                                               ? "pulseaudio,pipewire,alsa"
                                               : "pulseaudio,pipewire");
-  if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{}, have{};
-  want.freq = SampleRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 512;  // about 12 ms: a tone starts and stops with the program's delays
-  want.callback = &Speaker::Fill;
-  want.userdata = this;
-  device_ = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
-    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  audio_ = SdlSubsystem(SDL_INIT_AUDIO);
+  if (audio_.Started()) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = SampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 12 ms: a tone starts and stops with the program's delays
+    want.callback = &Speaker::Fill;
+    want.userdata = this;
+    device_ = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    rate_ = have.freq;
   }
-  rate_ = have.freq;
+  if (device_ == 0) {
+    audio_ = SdlSubsystem();
+    unavailable_ = true;
+  }
 }
 
-Speaker::~Speaker() {
-  if (device_ == 0) return;
-  Sdl().SDL_CloseAudioDevice(device_);
-  Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void Speaker::Close() {
+  if (device_ != 0) Sdl().SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  audio_ = SdlSubsystem();
 }
 
-// The device plays only while a tone sounds: silent, it costs nothing.
+// The device plays only while a tone sounds: paused, it waits for the next or for a rest.
 void Speaker::Tone(int hz) {
   hz_ = hz;
+  if (hz > 0 && device_ == 0 && !unavailable_) OpenDevice();
   if (device_ != 0) Sdl().SDL_PauseAudioDevice(device_, hz > 0 ? 0 : 1);
 }
 
 void Speaker::NoTone() {
   Tone(0);
+}
+
+void Speaker::Rest() {
+  if (hz_ == 0) Close();
 }
 
 void Speaker::Fill(void* self, Uint8* stream, int bytes) {

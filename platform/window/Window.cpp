@@ -7,8 +7,7 @@
 
 #include "WindowBackend.h"
 #include "platform/DisplayChoice.h"
-#include "platform/terminal/ExitLines.h"
-#include "platform/terminal/TermInfo.h"
+#include "platform/ProgramRun.h"
 
 namespace Platform::Window {
 
@@ -18,13 +17,6 @@ int NoWindow(const std::string& why) {
   std::fprintf(stderr, "This program needs a display for its window: %s.\n", why.c_str());
   return 2;
 }
-
-int RunInDefaultWindow(const std::function<void()>& program) {
-  return RunInWindow(program);
-}
-
-// Linked in, the window back end is there for VRK_DISPLAY=window.
-[[maybe_unused]] const bool offered = (OfferWindowDisplay(&RunInDefaultWindow), true);
 
 }  // namespace
 
@@ -39,17 +31,12 @@ int RunInWindow(const std::function<void()>& program, const MachineConfig& confi
     std::fprintf(stderr, "%s.\n", e.what());
     return 2;
   }
-  PowerOn(config, *backend);
-  int code = 0;
-  try {
-    program();
-  } catch (const ProgramEnd& end) {
-    code = end.code;
-  }
-  backend.reset();
-  Terminal::WriteExitLines(TerminalSetup::Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                                     std::getenv("LANG")));
-  return code;
+  return RunOnDisplay(config, *backend, program, [&backend] { backend.reset(); });
 }
 
 }  // namespace Platform::Window
+
+// Linked in, the window back end is there for VRK_DISPLAY=window.
+int Platform::RunInWindowDisplay(const std::function<void()>& program) {
+  return Window::RunInWindow(program);
+}

@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@
 
 #include "SdlApi.h"
 #include "Speaker.h"
-#include "platform/PollPacer.h"
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
@@ -34,15 +35,9 @@ struct Viewport {
 
 class WindowBackend : public Backend {
  public:
-  // How long a key-pressed test may follow the one before and still count as a wait loop,
-  // as on the terminal (PollPacer), in which it sleeps until input or the next change of the
-  // picture; a test after the program changed the screen never does.
-  static constexpr Uint64 WorkMicros = PollPacer::WorkGap.count();
   // Snow cells a write past the retrace shows, and the most a frame holds.
   static constexpr int SnowPerWrite = 3;
   static constexpr std::size_t MaxSnow = 64;
-  // Rows the pointer moves for one notch of the mouse wheel.
-  static constexpr int WheelRows = 3;
 
   // Opens the window for the adapter config names and loads its font. Throws NoDisplay, or
   // std::runtime_error when no console font can be read.
@@ -51,10 +46,12 @@ class WindowBackend : public Backend {
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
-  void Present() override;
-  void AwaitInput() override;
-  void Delay(int ms) override;
-  void Retrace() override;
+  void Show(const Frame& frame) override;
+  void Await(int timeoutMs, Input& input) override;
+  int FrameHz() const override { return display_.frameHz; }
+  void ModeChanged(std::uint8_t mode) override;
+  // A silent speaker closes while the program rests.
+  void Resting() override { speaker_.Rest(); }
   void Tone(int hz) override { speaker_.Tone(hz); }
   void NoTone() override { speaker_.NoTone(); }
 
@@ -62,31 +59,33 @@ class WindowBackend : public Backend {
   long long FrameNow() const;
   // Draws the machine's screen as it shows at frame and puts it on the window.
   void ShowFrame(long long frame);
-  // The window's pixels as 0xRRGGBB, as the frames shown left them.
+  // The window's pixels as 0xRRGGBB, as the frames shown left them; throws
+  // std::runtime_error when SDL cannot give them.
   Raster::Frame ReadBack();
   Viewport Placement() const { return viewport_; }
-  int Waits() const { return waits_; }  // key-pressed tests that slept
   bool MouseCaptured() const { return captured_; }
-  // Handles every event SDL holds, waiting up to timeoutMs for the first; true when any
-  // input reached the machine.
-  bool Pump(int timeoutMs);
+  // Handles every event SDL holds, waiting up to timeoutMs (-1: without end) for the first.
+  void Pump(int timeoutMs, Input& input);
 
  private:
   const Raster::CellFont& FontFor(int height);
   void Resize(const Raster::Display& display);
+  void Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
+            long long frame);
   void Place(const SDL_Surface* surface);
   void Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, bool whole);
-  void Handle(const SDL_Event& e);
-  void Key(const SDL_KeyboardEvent& key);
-  void Button(const SDL_MouseButtonEvent& button);
-  void Motion(int dx, int dy);
-  void Capture(bool on);
+  void Handle(const SDL_Event& e, Input& input);
+  void Key(const SDL_KeyboardEvent& key, Input& input);
+  void Button(const SDL_MouseButtonEvent& button, Input& input);
+  void Motion(int dx, int dy, Input& input);
+  bool Capture(bool on);  // true when the capture is as asked
+  void TakeHeldKeys();
   void Snow(int offset, int bytes);
-  int MsToNextChange() const;
 
   MachineConfig config_;
-  SDL_Window* window_ = nullptr;
-  SDL_Surface* picture_ = nullptr;  // over frame_
+  SdlSubsystem videoSystem_;  // ends after the window and the picture
+  SdlWindow window_;
+  SdlSurface picture_;  // over frame_
   Speaker speaker_;
   std::map<int, Raster::CellFont> fonts_;
   Raster::Display display_{};
@@ -94,12 +93,9 @@ class WindowBackend : public Backend {
   Raster::Looks shown_{};
   bool redraw_ = true;  // the window no longer shows shown_: every cell is drawn anew
   Viewport viewport_;
-  Uint64 start_ = 0;
-  Uint64 lastPoll_ = 0;     // when the last key-pressed test ended
-  Uint64 presentedAt_ = 0;  // when the last Present began: the program's time ends there
-  std::array<std::uint8_t, VideoBytes> presentedVideo_{};  // video memory at the last Present
-  bool drew_ = false;  // the program changed video memory since the last key-pressed test
-  int waits_ = 0;
+  std::array<std::uint8_t, VideoBytes> video_{};  // the last frame's, drawn again on exposure
+  CursorState cursor_;
+  long long tick_ = 0;
 
   struct SnowCell {
     int cell;
@@ -111,6 +107,8 @@ class WindowBackend : public Backend {
   std::minstd_rand noise_;
 
   bool captured_ = false;
+  Uint8 captureButton_ = 0;  // the button whose press captured the pointer, until released
+  std::bitset<SDL_NUM_SCANCODES> ownKeys_;  // keys down that are the window's, not the program's
   bool left_ = false, right_ = false;
   bool swallowText_ = false;          // the key just handled typed its own text
   double mickeyX_ = 0, mickeyY_ = 0;  // motion not yet a whole driver pixel

@@ -2,55 +2,33 @@
 // what it does with a tab's input, and the speaker.
 #include <gtest/gtest.h>
 
-#include <vrk/platform/Console.h>
-
-#include "HeadlessFixture.h"
+#include "RecordingChannel.h"
 #include "platform/MachineState.h"
+#include "platform/Presenter.h"
 #include "platform/browser/BrowserBackend.h"
 
 namespace {
 
 using namespace Platform::Browser;
 
-class RecordingChannel : public Channel {
- public:
-  std::vector<std::string> sent;
-  std::vector<std::string> incoming;  // given to the back end at its next service
-  void Broadcast(const std::string& message) override { sent.push_back(message); }
-  void Service(int) override {
-    for (const std::string& m : incoming)
-      if (receive_)
-        receive_(std::span(reinterpret_cast<const std::uint8_t*>(m.data()), m.size()), viewOnly);
-    incoming.clear();
-  }
-  void Wake() override {}
-  bool Drained() const override { return true; }
-  // A tab connecting: what it is greeted with.
-  std::vector<std::string> Connect() {
-    std::vector<std::string> greeting;
-    greet_([&](std::string m) { greeting.push_back(std::move(m)); });
-    return greeting;
-  }
-  bool viewOnly = false;
-};
-
 class BrowserBackendTest : public ::testing::Test {
  protected:
-  RecordingChannel channel;
-  BrowserBackend backend{channel};
+  VrkBrowserTest::RecordingChannel channel;
+  BrowserBackend backend{channel, {}};
+  Platform::Input input;
   void SetUp() override {
     Platform::PowerOn({}, backend);
-    backend.Present();
-    channel.sent.clear();
+    Platform::ThePresenter().Present();
+    channel.Take();
   }
 };
 
 TEST_F(BrowserBackendTest, AWaitSendsWhatChangedAndNothingWhenNothingDid) {
   Platform::VideoMemory()[0] = 'Q';
-  backend.Present();
+  Platform::ThePresenter().Present();
   ASSERT_EQ(channel.sent.size(), 1u);
   EXPECT_EQ(channel.sent[0][0], 'R');
-  backend.Present();
+  Platform::ThePresenter().Present();
   EXPECT_EQ(channel.sent.size(), 1u) << "an unchanged screen sends nothing";
   const std::vector<std::string> greeting = channel.Connect();
   ASSERT_EQ(greeting.size(), 2u);
@@ -61,14 +39,27 @@ TEST_F(BrowserBackendTest, AWaitSendsWhatChangedAndNothingWhenNothingDid) {
 TEST_F(BrowserBackendTest, ATabsKeysReachTheMachineButAViewingTabsDoNot) {
   channel.viewOnly = true;
   channel.incoming.push_back("TA");
-  backend.AwaitInput();
+  backend.Await(0, input);
   EXPECT_TRUE(Platform::State().keys.empty());
+  EXPECT_FALSE(input.Take());
   channel.viewOnly = false;
   channel.incoming.push_back("TB");
   channel.incoming.push_back("garbage");
-  backend.AwaitInput();
+  backend.Await(0, input);
+  EXPECT_TRUE(input.Take());
   ASSERT_EQ(Platform::State().keys.size(), 1u);
   EXPECT_EQ(Platform::State().keys.front().ch, 'B');
+}
+
+// Input that comes while the program is drawing (no wait under way) waits for the next wait.
+TEST_F(BrowserBackendTest, InputBetweenWaitsIsKeptForTheNextWait) {
+  channel.incoming.push_back("TC");
+  Platform::VideoMemory()[2] = 'Z';
+  Platform::ThePresenter().Present();  // the back end serves the channel as it shows
+  EXPECT_TRUE(Platform::State().keys.empty());
+  backend.Await(-1, input);  // ends at once: the kept input is there
+  ASSERT_EQ(Platform::State().keys.size(), 1u);
+  EXPECT_EQ(Platform::State().keys.front().ch, 'C');
 }
 
 TEST_F(BrowserBackendTest, TheSpeakerGoesToEveryTabAndToOneThatConnectsWhileItSounds) {

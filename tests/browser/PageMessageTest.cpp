@@ -52,13 +52,14 @@ TEST(PageMessage, RefusesWhatNoPageSends) {
 
 class PageDelivery : public VrkTest::MachineTest {
  protected:
+  Platform::Input input;
   void SetUp() override { PowerOn(); }
   // The keystrokes the messages put in the BIOS buffer, as (character, scan code).
   std::vector<std::pair<int, int>> Keys(const std::vector<std::string>& messages) {
     for (const std::string& bytes : messages) {
       std::optional<PageMessage> message = Decode(bytes);
       EXPECT_TRUE(message) << bytes;
-      if (message) Deliver(*message);
+      if (message) Deliver(*message, input);
     }
     std::vector<std::pair<int, int>> out;
     for (const Platform::KeyStroke& k : Platform::State().keys) out.push_back({k.ch, k.scan});
@@ -85,17 +86,17 @@ TEST_F(PageDelivery, KeysGoThroughTheBiosTable) {
       {0, "Backspace", "Backspace", {{8, 0x0E}}},
       {0, "Tab", "Tab", {{9, 0x0F}}},
       {ShiftBit, "Tab", "Tab", {{0, 0x0F}}},
-      {0, "KeyA", "a", {{'a', 0}}},  // typed text, as every back end types it
-      {ShiftBit, "KeyA", "A", {{'A', 0}}},
-      {CtrlBit, "KeyC", "c", {{3, 0x2E}}},       // a control code
-      {AltBit, "KeyX", "x", {{0, 0x2D}}},        // Alt with a letter
-      {AltBit, "Digit1", "1", {{0, 0x78}}},      // Alt with a digit
-      {0, "Numpad8", "ArrowUp", {{0, 0x48}}},    // the keypad without Num Lock
-      {NumLockBit, "Numpad8", "8", {{'8', 0}}},  // and with it: typed
-      {0, "KeyE", "é", {{'e', 0}}},              // beyond ASCII: its base letter
-      {CtrlBit, "KeyE", "é", {}},                // Ctrl with it: nothing
-      {0, "ShiftLeft", "Shift", {}},             // a modifier alone
-      {0, "KeyQ", "Dead", {}},                   // a dead key
+      {0, "KeyA", "a", {{'a', 0x1E}}},  // typed text, as every back end types it
+      {ShiftBit, "KeyA", "A", {{'A', 0x1E}}},
+      {CtrlBit, "KeyC", "c", {{3, 0x2E}}},          // a control code
+      {AltBit, "KeyX", "x", {{0, 0x2D}}},           // Alt with a letter
+      {AltBit, "Digit1", "1", {{0, 0x78}}},         // Alt with a digit
+      {0, "Numpad8", "ArrowUp", {{0, 0x48}}},       // the keypad without Num Lock
+      {NumLockBit, "Numpad8", "8", {{'8', 0x09}}},  // and with it: typed
+      {0, "KeyE", "é", {{'e', 0x12}}},              // beyond ASCII: its base letter
+      {CtrlBit, "KeyE", "é", {}},                   // Ctrl with it: nothing
+      {0, "ShiftLeft", "Shift", {}},                // a modifier alone
+      {0, "KeyQ", "Dead", {}},                      // a dead key
       {0, "Unknown", "", {}},
   };
   for (const Case& c : cases)

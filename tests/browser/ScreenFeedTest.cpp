@@ -1,14 +1,18 @@
-// The screen's messages: a tab that draws from them alone, as the page does, shows what the
-// rasteriser draws of the machine, and after the first screen gets only what changed.
+// The screen's messages, from the presenter's frames through the back end: a tab that draws
+// from them alone, as the page does, shows what the rasteriser draws of the machine, and after
+// the first screen gets only what changed.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <vrk/platform/Video.h>
 
-#include "HeadlessFixture.h"
+#include "RecordingChannel.h"
+#include "platform/Presenter.h"
+#include "platform/browser/BrowserBackend.h"
 #include "platform/browser/ScreenFeed.h"
 #include "platform/raster/Display.h"
 #include "platform/raster/Looks.h"
@@ -18,6 +22,7 @@ namespace {
 
 using namespace Platform;
 using Browser::ScreenFeed;
+using VrkBrowserTest::RecordingChannel;
 
 unsigned At16(const std::string& m, std::size_t at) {
   return static_cast<std::uint8_t>(m[at]) | static_cast<std::uint8_t>(m[at + 1]) << 8;
@@ -121,8 +126,24 @@ void PlaceCursor(int column, int row, int top, int bottom) {
   VideoBios(r);
 }
 
-class ScreenFeedTest : public VrkTest::MachineTest {
+class ScreenFeedTest : public ::testing::Test {
  protected:
+  RecordingChannel channel;
+  std::unique_ptr<Browser::BrowserBackend> backend;
+  void PowerOn(const MachineConfig& config = {}) {
+    backend.reset();  // the one before lets go of the channel first
+    backend = std::make_unique<Browser::BrowserBackend>(channel, config);
+    Platform::PowerOn(config, *backend);
+    channel.Take();
+  }
+  // The program waits: what the presenter's frame made the back end send.
+  std::vector<std::string> Present() {
+    ThePresenter().Present();
+    return channel.Take();
+  }
+  void Take(Tab& tab, const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) tab.Take(m);
+  }
   void ExpectTabDrawsTheMachine(const Tab& tab) {
     const Raster::Display display = Raster::MachineDisplay();
     const Raster::CellFont font = Raster::LoadConsoleFont(display.cellHeight);
@@ -153,29 +174,29 @@ TEST_F(ScreenFeedTest, ATabDrawsWhatTheRasteriserDrawsOnEveryAdapter) {
     PowerOn({.adapter = c.adapter, .videoMode = c.mode});
     FillEveryCode();
     PlaceCursor(17, 5, 0, 7);
-    ScreenFeed feed;
     Tab tab;
-    for (const std::string& m : feed.Greeting()) tab.Take(m);
+    Present();
+    Take(tab, channel.Connect());
     ExpectTabDrawsTheMachine(tab);
   }
 }
 
 TEST_F(ScreenFeedTest, AfterTheFirstScreenOnlyChangedCellsAndTheCursorGo) {
   PowerOn();
-  ScreenFeed feed;
   Tab tab;
-  for (const std::string& m : feed.Greeting()) tab.Take(m);
-  EXPECT_TRUE(feed.Update().empty()) << "nothing changed";
+  Take(tab, channel.Connect());
+  Take(tab, Present());
+  EXPECT_TRUE(Present().empty()) << "nothing changed";
 
   VideoMemory()[CellOffset(10, 3)] = 'x';
-  std::vector<std::string> changes = feed.Update();
+  std::vector<std::string> changes = Present();
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0].size(), 1u + 4 + 2) << "one run of one cell";
   tab.Take(changes[0]);
 
   FillEveryCode();
   PlaceCursor(80, 25, 6, 7);
-  for (const std::string& m : feed.Update()) {
+  for (const std::string& m : Present()) {
     EXPECT_TRUE(m[0] == 'R' || m[0] == 'C') << m[0];
     tab.Take(m);
   }
@@ -183,34 +204,37 @@ TEST_F(ScreenFeedTest, AfterTheFirstScreenOnlyChangedCellsAndTheCursorGo) {
 
   // A tab connecting now is greeted with the screen as it is, not as it began.
   Tab late;
-  for (const std::string& m : feed.Greeting()) late.Take(m);
+  Take(late, channel.Connect());
   EXPECT_EQ(late.video, tab.video);
   ExpectTabDrawsTheMachine(late);
 }
 
 TEST_F(ScreenFeedTest, RunsJoinNearCellsAndLeaveFarOnesApart) {
   PowerOn();
-  ScreenFeed feed;
+  Present();
   auto video = VideoMemory();
   video[CellOffset(1, 1)] = 'a';
   video[CellOffset(1 + ScreenFeed::JoinGap + 1, 1)] = 'b';  // a gap of JoinGap: one run
-  video[CellOffset(40, 1)] = 'c';                           // far: a run of its own
-  const std::vector<std::string> changes = feed.Update();
+  video[CellOffset(40, 1)] = 'c';                           // far on the same row: its own
+  video[CellOffset(7, 9)] = 'd';                            // another row
+  const std::vector<std::string> changes = Present();
   ASSERT_EQ(changes.size(), 1u);
   const std::string& runs = changes[0];
-  ASSERT_EQ(runs.size(), 1u + (4 + (ScreenFeed::JoinGap + 2) * 2) + (4 + 2));
+  ASSERT_EQ(runs.size(), 1u + (4 + (ScreenFeed::JoinGap + 2) * 2) + (4 + 2) + (4 + 2));
   EXPECT_EQ(At16(runs, 1), 0u);
   EXPECT_EQ(At16(runs, 3), static_cast<unsigned>(ScreenFeed::JoinGap + 2));
+  const std::size_t third = 1 + (4 + (ScreenFeed::JoinGap + 2) * 2) + (4 + 2);
+  EXPECT_EQ(At16(runs, third), static_cast<unsigned>(8 * 80 + 6));
 }
 
 TEST_F(ScreenFeedTest, AModeSetSendsTheDisplayAndTheWholeScreenAgain) {
   PowerOn();
-  ScreenFeed feed;
+  Present();
   Registers r;
   r.AH = 0x00;
   r.AL = 7;
   VideoBios(r);
-  const std::vector<std::string> changes = feed.Update();
+  const std::vector<std::string> changes = Present();
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0][0], 'D');
   EXPECT_EQ(changes[1][0], 'S');

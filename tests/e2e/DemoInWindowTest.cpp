@@ -203,7 +203,8 @@ void SendToWindow(const XServer& x, const std::string& window, const Step& step)
   using Kind = Platform::ScriptEvent::Kind;
   for (const Platform::ScriptEvent& e : step.headless) {  // a mouse step: moves and clicks
     if (e.kind == Kind::ToCell) x.Run(MoveTo(window, e.column, e.row));
-    if (e.kind == Kind::Click) {
+    if (e.kind == Kind::Click) {  // the first click only captures the pointer
+      x.Run({"xdotool", "click", "1"});
       x.Run({"xdotool", "click", e.left ? "1" : "3"});
       x.Run({"xdotool", "key", "ctrl+alt"});
     }
@@ -275,6 +276,80 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
     SendToWindow(x, *window, tour[i]);
   }
   EXPECT_EQ(demo.AwaitExit(10000), 0) << "F9 ends the demo with status 0";
+}
+
+// The demo at its main menu in a window on a server with no window manager, for the input
+// that is the window's own: the click that captures the pointer, the switch to full screen,
+// keys held as the window gains the focus.
+class WindowAtMainMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XToolsInstalled())
+      GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is not installed";
+    ASSERT_FALSE(x_.Display().empty()) << "Xvfb did not start";
+    HeadlessTour headless = RunHeadless(ToMainMenu(), false);
+    menu_.emplace(headless.last, font_);
+    demo_.emplace(x_, scratch_.Path());
+    std::optional<std::string> window = FindWindow(x_, "VRK");
+    ASSERT_TRUE(window) << "no window opened";
+    window_ = *window;
+    x_.Run({"xdotool", "windowfocus", "--sync", window_});
+    ASSERT_TRUE(demo_->AwaitIdle(8000)) << "the title page does not wait for input";
+    for (const Step& step : ToMainMenu()) SendToWindow(x_, window_, step);
+    const std::vector<int> differences = AwaitPicture(x_, window_, *menu_);
+    ASSERT_TRUE(differences.empty()) << "the main menu: " << Describe(differences);
+  }
+
+  // Once the demo waits again, the cells in which the window differs from the main menu.
+  std::vector<int> DifferencesFromMenu() {
+    EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
+    std::optional<WindowPicture> shown = CaptureWindow(x_, window_);
+    return shown ? menu_->Differences(*shown) : std::vector<int>{-1};
+  }
+
+  XServer x_;
+  ScratchDirectory scratch_;
+  const Raster::CellFont font_ = Raster::LoadConsoleFont(16);
+  std::optional<ExpectedPictures> menu_;
+  std::optional<WindowedDemo> demo_;
+  std::string window_;
+};
+
+TEST_F(WindowAtMainMenu, TheClickThatCapturesThePointerChoosesNothing) {
+  x_.Run(MoveTo(window_, 40, 12));
+  x_.Run({"xdotool", "click", "1"});
+  std::vector<int> differences = DifferencesFromMenu();
+  EXPECT_TRUE(differences.empty()) << "after the capturing click: " << Describe(differences);
+  x_.Run({"xdotool", "click", "1"});
+  EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
+  EXPECT_FALSE(DifferencesFromMenu().empty())
+      << "the click after the capture is the program's: it chooses from the menu";
+}
+
+// Without a window manager the switch to full screen is not carried out: the window keeps its
+// size, and the picture stays whole in it, however often the switch is asked for.
+TEST_F(WindowAtMainMenu, FullScreenRefusedLeavesThePictureWholeInTheWindow) {
+  for (int toggle = 1; toggle <= 2; ++toggle) {
+    x_.Run({"xdotool", "key", "alt+Return"});
+    std::vector<int> differences = DifferencesFromMenu();
+    EXPECT_TRUE(differences.empty())
+        << "after Alt-Enter " << toggle << ": " << Describe(differences);
+  }
+}
+
+// A key pressed while another window had the focus, and held as this one gains it, is no
+// keystroke of the program's: Enter would choose the highlighted pick.
+TEST_F(WindowAtMainMenu, AKeyHeldAsTheWindowGainsTheFocusIsNotPressed) {
+  const std::string root = x_.Run({"xdotool", "search", "--maxdepth", "0", "--name", ""}).out;
+  ASSERT_FALSE(root.empty()) << "the root window is not found";
+  x_.Run({"xdotool", "windowfocus", "--sync", root.substr(0, root.find('\n'))});
+  x_.Run({"xdotool", "keydown", "Return"});
+  x_.Run({"xdotool", "windowfocus", "--sync", window_});
+  std::vector<int> differences = DifferencesFromMenu();
+  x_.Run({"xdotool", "keyup", "Return"});
+  EXPECT_TRUE(differences.empty()) << "Enter held into the window: " << Describe(differences);
+  differences = DifferencesFromMenu();
+  EXPECT_TRUE(differences.empty()) << "Enter let go: " << Describe(differences);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <vrk/platform/Backend.h>
 #include <vrk/platform/KeyNames.h>
-
-#include "platform/terminal/TerminalBackend.h"
 
 namespace VrkE2e {
 
@@ -100,13 +99,12 @@ Step Click(int column, int row, bool left) {
 }
 
 Step Wheel(int column, int row, bool down) {
-  using Platform::Terminal::TerminalBackend;
   Step step;
   step.what = std::string(down ? "wheel down " : "wheel up ") + std::to_string(column) + "," +
               std::to_string(row);
   step.bytes = Sgr(down ? 65 : 64, column, row, 'M');
   step.headless = {
-      ScriptEvent::MoveBy(0, down ? TerminalBackend::WheelRows : -TerminalBackend::WheelRows)};
+      ScriptEvent::MoveBy(0, down ? Platform::Input::WheelRows : -Platform::Input::WheelRows)};
   return step;
 }
 

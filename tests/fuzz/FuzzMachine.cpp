@@ -6,6 +6,8 @@
 
 #include <vrk/platform/Video.h>
 
+#include "platform/ProgramRun.h"
+
 namespace VrkFuzz {
 
 Platform::Headless& Io() {
@@ -47,14 +49,15 @@ void ScriptKeys(FuzzInput& in, int count) {
 }
 
 Ending Run(const std::function<void()>& code) {
-  try {
-    code();
-    return Ending::Returned;
-  } catch (const Platform::InputExhausted&) {
-    return Ending::InputExhausted;
-  } catch (const Platform::ProgramEnd&) {
-    return Ending::ProgramEnd;
+  switch (Platform::RunProgram(code).kind) {
+    case Platform::Ending::InputExhausted:
+      return Ending::InputExhausted;
+    case Platform::Ending::Halted:
+      return Ending::ProgramEnd;
+    case Platform::Ending::Returned:
+      break;
   }
+  return Ending::Returned;
 }
 
 void Fail(const std::string& what) {

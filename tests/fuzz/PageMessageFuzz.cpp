@@ -27,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* text = std::get_if<TextMessage>(&*message))
       VrkFuzz::Check(text->utf8.size() == frame.size() - 1, "typed text lost or gained bytes");
     s.keys.clear();
-    Deliver(*message);
+    Platform::Input input;
+    Deliver(*message, input);
     for (const Platform::KeyStroke& k : s.keys) {
       VrkFuzz::Check(k.ch != 0 || k.scan != 0, "a key with neither character nor scan code");
       VrkFuzz::Check(k.scan <= 0xA6, "a scan code no keyboard gives");
       if (std::holds_alternative<TextMessage>(*message))
-        VrkFuzz::Check(k.ch < 128 && k.scan == 0, "typed text became a key code");
+        VrkFuzz::Check(k.ch != 0 && k.ch < 128, "typed text became a key code");
     }
     VrkFuzz::Check(s.mouseX >= 0 && s.mouseX <= Platform::MouseMaxX && s.mouseY >= 0 &&
                        s.mouseY <= Platform::MouseMaxY,

@@ -89,6 +89,29 @@ TEST_P(GetKeyTest, ScanCodesAboveOneTwentySevenAreDropped) {
       << "a dropped key is never returned";
 }
 
+// The headless back end, keeping how long each wait for input may last.
+class WaitLog : public Platform::Headless {
+ public:
+  std::vector<int> waits;
+  void Await(int timeoutMs, Platform::Input& input) override {
+    waits.push_back(timeoutMs);
+    Headless::Await(timeoutMs, input);
+  }
+};
+
+// Resting in GetKey costs nothing: it sleeps until input comes, mouse motion that gives no
+// code included, rather than polling.
+TEST_P(GetKeyTest, RestsUntilInputComes) {
+  WaitLog log;
+  Platform::PowerOn({.mouse = GetParam()}, log);
+  KeyVRK::Init();
+  log.Wait(1000).MouseBy(1, 0).Wait(500).Key('x');
+  EXPECT_EQ(KeyVRK::GetKey(), 'x');
+  EXPECT_EQ(log.Now(), 1500);
+  ASSERT_FALSE(log.waits.empty());
+  for (int wait : log.waits) EXPECT_EQ(wait, -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutMouse, GetKeyTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Mouse" : "NoMouse"; });
 

@@ -9,6 +9,9 @@
 #   pkg-config         the installed package through vrk.pc
 #   shared-object      the installed static libraries linked into a shared object
 #   subdirectory       the sources through add_subdirectory, as shared libraries
+#   window             the installed window back end, through find_package and vrk-window.pc:
+#                      with VRK_DISPLAY=window, each program says it has no display, and under
+#                      Xvfb (where it is installed) runs in a window
 set -euo pipefail
 route=$1 work=$2 stage=$3 source_dir=$4 build_dir=$5
 consumer=$source_dir/tests/package/consumer
@@ -69,6 +72,47 @@ case $route in
       fail "libMenuVRK.so.4.0.0 has not the soname libMenuVRK.so.4"
     readelf -d "$work/consumer" | grep -q 'NEEDED.*\[libMenuVRK.so.4\]' ||
       fail "the program does not load libMenuVRK.so.4"
+    ;;
+  window)
+    cmake -S "$source_dir/tests/package/window-consumer" -B "$work/cmake" \
+      -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build "$work/cmake" "${jobs[@]}"
+    programs=("$work/cmake/window-consumer")
+    if command -v pkg-config >/dev/null; then
+      read -ra flags < <(PKG_CONFIG_PATH=$stage/lib/pkgconfig pkg-config --cflags --libs vrk-window)
+      read -ra own_flags <<<"${CXXFLAGS-} ${LDFLAGS-}"
+      c++ -Wall -Wextra -Werror "${own_flags[@]}" -o "$work/pkg-config-window-consumer" \
+        "$source_dir/tests/package/window-consumer/main.cpp" "${flags[@]}"
+      programs+=("$work/pkg-config-window-consumer")
+    fi
+    # Under the sanitizers, the system libraries' own leaks (SDL's) are not reported.
+    export LSAN_OPTIONS=suppressions=$source_dir/tests/support/SystemLeaks.supp
+    export SDL_AUDIODRIVER=dummy
+    for program in "${programs[@]}"; do
+      status=0
+      out=$(env -u DISPLAY -u WAYLAND_DISPLAY VRK_DISPLAY=window "$program" 2>&1) || status=$?
+      [[ $status == 2 && $out == *"needs a display for its window"* ]] ||
+        fail "${program##*/} without a display: status $status, $out"
+    done
+    if ! command -v Xvfb >/dev/null; then
+      echo "no Xvfb here, so the programs are not run in a window"
+      exit 0
+    fi
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill $xvfb' EXIT
+    for _ in {1..100}; do
+      [[ -s $work/display ]] && break
+      sleep 0.1
+    done
+    [[ -s $work/display ]] || fail "Xvfb gave no display"
+    for program in "${programs[@]}"; do
+      status=0
+      out=$(DISPLAY=:$(cat "$work/display") VRK_DISPLAY=window timeout 60 "$program" \
+        2>"$work/stderr") || status=$?
+      [[ $status == 0 && $out == *"Shown in the window"* ]] ||
+        fail "${program##*/} in a window: status $status, $out $(cat "$work/stderr")"
+    done
     ;;
   *) fail "no route $route" ;;
 esac

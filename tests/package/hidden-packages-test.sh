@@ -3,7 +3,8 @@
 # their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
 # /usr/lib/<arch>.
 #   optional  GoogleTest, Google Benchmark, libvterm, libpng, zlib and SDL2 hidden: the demo must
-#             build and run, and the configure must name each package missing
+#             build and run, the configure must name each package missing, and the package
+#             installed must say it has no window when a program asks for it
 #   terminfo  libncurses-dev hidden: the configure must fail naming it
 # Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
 set -euo pipefail
@@ -26,7 +27,15 @@ if [[ ${VRK_HIDING-} != 1 ]]; then
   rm -rf "$work" && mkdir -p "$work"
   exec unshare -m env VRK_HIDING=1 "$0" "$@"
 fi
+unset VRK_HIDING
 mount --make-rprivate /
+
+# package_files: what dpkg lists for the packages to hide, those of them installed here (a
+# machine may have any of them or none, and dpkg -L fails for one it has not).
+package_files() {
+  local package
+  for package in "${hidden_packages[@]}"; do dpkg -L "$package" 2>/dev/null || true; done
+}
 
 # The files to hide, and every directory above one of them.
 declare -A hidden ancestors
@@ -39,7 +48,7 @@ while read -r path; do
     dir=${path%/*}
     while [[ $dir == "$root"* ]]; do ancestors[$dir]=1 && dir=${dir%/*}; done
   done
-done < <(dpkg -L "${hidden_packages[@]}" 2>/dev/null || true)
+done < <(package_files)
 
 # copy_but_hidden ORIGINAL COPY SEEN_AS: COPY gets a link to each entry of ORIGINAL (a view of
 # the directory that is seen as SEEN_AS) but the hidden ones, and a copy of the same kind of
@@ -68,7 +77,7 @@ for i in "${!roots[@]}"; do
   copy_but_hidden "$work/original/$i" "$work/hiding/$i" "$root"
   mount --bind "$work/hiding/$i" "$root"
 done
-still=$(dpkg -L "${hidden_packages[@]}" 2>/dev/null | grep -E '^/usr/(include|lib)/.*\.(h|so|a)$' |
+still=$(package_files | { grep -E '^/usr/(include|lib)/.*\.(h|so|a)$' || true; } |
   while read -r f; do
     [[ ! -e $f ]] || echo "$f"
   done)
@@ -85,6 +94,18 @@ else
   configure
   cmake --build "$work/build" -j 4 --target vrkdemo
   "$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
+  # Installed without SDL2, the package has no window, and a program asking for it is told why.
+  cmake --build "$work/build" -j 4 --target vrk_installed
+  cmake --install "$work/build" --prefix "$work/stage" >/dev/null
+  mkdir -p "$work/asks"
+  printf '%s\n' "cmake_minimum_required(VERSION 3.25)" "project(asks LANGUAGES CXX)" \
+    "find_package(VRK 4.0 REQUIRED COMPONENTS platform window)" >"$work/asks/CMakeLists.txt"
+  if cmake -S "$work/asks" -B "$work/asks/build" -DCMAKE_PREFIX_PATH="$work/stage" \
+    >"$work/asks.log" 2>&1; then
+    echo "FAIL: the package without SDL2 offered the window" && status=1
+  fi
+  grep -q "VRK was built without its back end window" <(tr -s ' \n' '  ' <"$work/asks.log") ||
+    { echo "FAIL: no message saying the window is not built:" && cat "$work/asks.log" && status=1; }
 fi
 log=$(tr -s ' \n' '  ' <"$work/configure.log")
 for package in "${named_packages[@]}"; do

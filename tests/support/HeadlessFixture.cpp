@@ -1,16 +1,20 @@
 #include "HeadlessFixture.h"
 
+#include "platform/ProgramRun.h"
+
 namespace VrkTest {
 
 Outcome Run(const std::function<void()>& code) {
-  try {
-    code();
-    return {Outcome::Returned, 0};
-  } catch (const Platform::InputExhausted&) {
-    return {Outcome::InputExhausted, 0};
-  } catch (const Platform::ProgramEnd& end) {
-    return {Outcome::ProgramEnd, end.code};
+  const Platform::Ending ending = Platform::RunProgram(code);
+  switch (ending.kind) {
+    case Platform::Ending::InputExhausted:
+      return {Outcome::InputExhausted, 0};
+    case Platform::Ending::Halted:
+      return {Outcome::ProgramEnd, ending.code};
+    case Platform::Ending::Returned:
+      break;
   }
+  return {Outcome::Returned, 0};
 }
 
 }  // namespace VrkTest

@@ -13,6 +13,7 @@
 #include "EventScript.h"
 #include "Programs.h"
 #include "Screenshot.h"
+#include "platform/ProgramRun.h"
 
 namespace {
 
@@ -129,10 +130,10 @@ class Player : public Platform::Headless {
       : steps_(std::move(steps)), font_(std::move(font)) {
     FeedSegment();
   }
-  void AwaitInput() override {
+  void Await(int timeoutMs, Platform::Input& input) override {
     for (;;) {
       try {
-        return Headless::AwaitInput();
+        return Headless::Await(timeoutMs, input);
       } catch (const Platform::InputExhausted&) {
         if (next_ == steps_.size()) throw;
         VrkPlay::WriteShot(steps_[next_++].shot, font_);
@@ -173,12 +174,7 @@ int main(int argc, char** argv) {
   Platform::PowerOn(o.machine, player);
   int status = 0;
   try {
-    try {
-      o.program();
-    } catch (const Platform::InputExhausted&) {
-    } catch (const Platform::ProgramEnd& end) {
-      status = end.code;
-    }
+    status = Platform::RunProgram(o.program).code;
     if (!o.finalShot.empty()) VrkPlay::WriteShot(o.finalShot, o.font);
     for (const std::string& shot : player.ShotsLeft())
       std::cerr << "vrkplay: the program ended before shot:" << shot << "\n";

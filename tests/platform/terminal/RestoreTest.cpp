@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -257,11 +258,47 @@ TEST_P(ExitLines, AreLeftOnTheUsersScreen) {
 
 const ExitLinesCase ExitLinesCases[] = {
     {"FatalError", "halt", "C.UTF-8", 1, "probe running Fatal error 7: probe\r\n"},
+    {"FatalHalt", "fatal", "C.UTF-8", 1, "probe running Fatal error 7: probe\r\n"},
     {"QuitAsUtf8", "quit", "C.UTF-8", 0, "\u2554\u2550\u2550\u2557 Bye\r\n"},
     {"QuitAsAsciiWithoutUtf8", "quit", "C", 0, "+==+ Bye\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Ends, ExitLines, testing::ValuesIn(ExitLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's standard output captured by a shell (x=$(program)), its standard error in a
+// file: standard output holds only what the program wrote there, and a fatal error's message
+// goes to standard error. Other exit lines stay on standard output.
+TEST(TerminalRestore, AFatalErrorIsNotTheOutputOfAProgramWhoseOutputIsCaptured) {
+  struct Case {
+    const char* mode;
+    int code;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {"fatal", 1, "", "probe running Fatal error 7: probe\n"},
+      {"quit", 0, "\u2554\u2550\u2550\u2557 Bye", ""},
+  };
+  char dir[] = "/tmp/vrk-captured-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string out = std::string(dir) + "/out", err = std::string(dir) + "/err";
+  for (const Case& c : cases) {
+    PtyRun run(
+        {"/bin/sh", "-c", "x=$(\"$0\" \"$1\" 2>\"$2\"); s=$?; printf %s \"$x\" >\"$3\"; exit $s",
+         TERMINAL_PROBE, c.mode, err.c_str(), out.c_str()},
+        80, 25, {});
+    EXPECT_TRUE(Exited(run.Finish(), c.code)) << c.mode;
+    EXPECT_EQ(FileText(out), c.out) << c.mode;
+    EXPECT_EQ(FileText(err), c.err) << c.mode;
+  }
+  unlink(out.c_str());
+  unlink(err.c_str());
+  rmdir(dir);
+}
 
 TEST(TerminalRestore, OtherExceptionsRestoreFirstAndPassThrough) {
   PtyRun run("throw");

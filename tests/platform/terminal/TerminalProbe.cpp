@@ -1,5 +1,6 @@
 // A program on the terminal back end for the restore tests, which run it in a pseudo-terminal.
 //   terminal_probe halt     writes a fatal error's line and ends with status 1
+//   terminal_probe fatal    the same, ended as a fatal error (FatalHalt)
 //   terminal_probe quit     writes a closing line with box characters and ends with status 0
 //   terminal_probe keys     shows each key code read ("0,59 130 ") until q
 //   terminal_probe mouse    shows the mouse driver's status ("B1 X336 Y124") on row 2 until q
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
       if (mode == "halt") {
         Platform::WriteLn("Fatal error 7: probe");
         Platform::Halt(1);
+      }
+      if (mode == "fatal") {
+        Platform::WriteLn("Fatal error 7: probe");
+        Platform::FatalHalt();
       }
       if (mode == "quit") {
         Platform::ClrScr();

@@ -40,4 +40,22 @@ TEST(SpeakerTest, NoToneIsSilence) {
   for (std::int16_t s : block) EXPECT_EQ(s, 0);
 }
 
+// The device is open from a tone until the program rests in silence, and opens again for the
+// next tone: a resting program has no audio thread.
+TEST(SpeakerTest, TheDeviceIsOpenOnlyFromATone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Platform::Window::Speaker speaker;
+  EXPECT_FALSE(speaker.Open());
+  speaker.Tone(440);
+  ASSERT_TRUE(speaker.Open());
+  speaker.Rest();
+  EXPECT_TRUE(speaker.Open()) << "closed while it sounds";
+  speaker.NoTone();
+  EXPECT_TRUE(speaker.Open()) << "closed before the program rests";
+  speaker.Rest();
+  EXPECT_FALSE(speaker.Open());
+  speaker.Tone(880);
+  EXPECT_TRUE(speaker.Open());
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ class WindowTest : public ::testing::Test {
   Platform::Raster::Frame Shown(long long frame);
 
   std::unique_ptr<Platform::Window::WindowBackend> window;
+  Platform::Input input;  // where the window's events go
   Platform::Raster::Display display{};
 };
 

@@ -19,6 +19,7 @@ using VrkTest::WindowTest;
 void PushKeyDown(SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
+  e.key.windowID = 1;  // pressed in the window, the only one
   e.key.state = SDL_PRESSED;
   e.key.keysym.scancode = scancode;
   e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
@@ -35,7 +36,8 @@ void PushText(const char* text) {
 
 // Every key code the events left waiting, as GetKey gives them.
 std::vector<int> Codes(Platform::Window::WindowBackend& window) {
-  window.Pump(0);
+  Platform::Input input;
+  window.Pump(0, input);
   std::vector<int> codes;
   while (Platform::KeyWaiting()) codes.push_back(KeyVRK::GetKey());
   return codes;
@@ -104,7 +106,7 @@ TEST_F(WindowInputTest, TypedTextArrivesByTheKeyboardLayersRule) {
 TEST_F(WindowInputTest, AltEnterTogglesFullScreen) {
   const Uint32 before = SDL_GetWindowFlags(SDL_GetWindowFromID(1)) & SDL_WINDOW_FULLSCREEN;
   PushKeyDown(SDL_SCANCODE_RETURN, KMOD_LALT);
-  window->Pump(0);
+  window->Pump(0, input);
   EXPECT_NE(SDL_GetWindowFlags(SDL_GetWindowFromID(1)) & SDL_WINDOW_FULLSCREEN, before);
 }
 
@@ -142,7 +144,7 @@ TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
   e.motion.xrel = 45 * scale;  // five cells of the 720-pixel picture: 40 driver pixels
   SDL_PushEvent(&e);
   const int x = Driver().x;
-  window->Pump(0);
+  window->Pump(0, input);
   EXPECT_EQ(Driver().x, x + 40);
   e.motion.xrel = 27 * scale;  // three cells more, while GetKey waits with the pointer centred
   EXPECT_EQ(GetKeyForEvent(e), KeyVRK::MouseRight);
@@ -156,7 +158,7 @@ TEST_F(WindowInputTest, TheMouseMovesByItsMotionAndItsButtonsAreTheDrivers) {
   e.type = SDL_MOUSEBUTTONUP;
   e.button.state = SDL_RELEASED;
   SDL_PushEvent(&e);
-  window->Pump(0);
+  window->Pump(0, input);
   EXPECT_EQ(Driver().buttons, 0);
 }
 
@@ -166,7 +168,7 @@ TEST_F(WindowInputTest, ClosingTheWindowEndsTheProgramAsAHangUpDoes) {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
-        window->Pump(0);
+        window->Pump(0, input);
         std::exit(0);  // not reached
       },
       testing::KilledBySignal(SIGHUP), "");
@@ -179,7 +181,7 @@ TEST_F(WindowInputTest, SigtermEndsTheProgramByItself) {
   EXPECT_EXIT(
       {
         raise(SIGTERM);
-        window->Pump(0);
+        window->Pump(0, input);
         std::exit(0);  // not reached
       },
       testing::KilledBySignal(SIGTERM), "");

@@ -134,7 +134,7 @@ TEST_F(WindowTest, AResizedWindowShowsThePictureAtAWholeScaleCentredOnBlack) {
   VrkTest::FillWithEveryCode();
   EXPECT_EQ(DifferingCells(0), std::set<int>{});
   SDL_SetWindowSize(SDL_GetWindowFromID(1), 720 * 2 + 40, 400 * 2 + 31);
-  window->Pump(0);
+  window->Pump(0, input);
   EXPECT_EQ(DifferingCells(0), std::set<int>{});
   const Platform::Window::Viewport v = window->Placement();
   EXPECT_EQ(v.scale, 2);

@@ -9,10 +9,10 @@
 #include <vrk/platform/Console.h>
 #include <vrk/platform/Cp437.h>
 
-#include "NarrowLooks.h"
-#include "WriteAll.h"
+#include "terminal/NarrowLooks.h"
+#include "terminal/WriteAll.h"
 
-namespace Platform::Terminal {
+namespace Platform {
 
 namespace {
 
@@ -25,15 +25,15 @@ std::string ExitLineText(const std::string& line, bool utf8) {
 
 }  // namespace
 
-void WriteExitLines(bool utf8) {
+void WriteExitLines(bool utf8, int fd) {
   std::string text;
   for (const std::string& line : ExitLines()) text += ExitLineText(line, utf8) + "\n";
   struct sigaction ignore {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
-  WriteAll(STDOUT_FILENO, text);
+  Terminal::WriteAll(fd, text);
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
-}  // namespace Platform::Terminal
+}  // namespace Platform

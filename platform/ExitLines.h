@@ -3,11 +3,11 @@
 // title stays readable after the program has gone.
 #pragma once
 
-namespace Platform::Terminal {
+namespace Platform {
 
-// In UTF-8, or else each character's nearest ASCII look (the plain screen has no alternate
+// On fd: in UTF-8, or else each character's nearest ASCII look (the plain screen has no alternate
 // character set to draw boxes with). An output whose reader has gone (vrkdemo | true) takes
 // nothing, and the program's own status stands: the write fails instead of raising SIGPIPE.
-void WriteExitLines(bool utf8);
+void WriteExitLines(bool utf8, int fd);
 
-}  // namespace Platform::Terminal
+}  // namespace Platform
