@@ -16,9 +16,6 @@ std::string ToneMessage(int hz) {
   return out;
 }
 
-// A wait without end is served in turns of this long, each ending early for input.
-constexpr int TurnMs = 1000;
-
 }  // namespace
 
 BrowserBackend::BrowserBackend(Channel& channel, const MachineConfig& config)
@@ -64,7 +61,7 @@ void BrowserBackend::Await(int timeoutMs, Input& input) {
     Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), false);
   if (timeoutMs >= 0 && (!delivered_ || timeoutMs == 0))
     channel_.Service(delivered_ ? 0 : timeoutMs);
-  while (timeoutMs < 0 && !delivered_) channel_.Service(TurnMs);
+  while (timeoutMs < 0 && !delivered_) channel_.Service(-1);
   input_ = nullptr;
 }
 

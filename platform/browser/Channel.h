@@ -22,7 +22,8 @@ class Channel {
     receive_ = std::move(receive);
   }
   virtual void Broadcast(const std::string& message) = 0;
-  // Serves the tabs for at most timeoutMs (0: what is ready now), less if Wake is called.
+  // Serves the tabs for at most timeoutMs (0: what is ready now; negative: without end), less
+  // if Wake is called.
   virtual void Service(int timeoutMs) = 0;
   virtual void Wake() = 0;
   // Whether every message has gone out.

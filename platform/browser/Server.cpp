@@ -171,14 +171,16 @@ void Server::Forget(int fd) {
 
 void Server::Service(int timeoutMs) {
   woken_ = false;
-  if (timeoutMs <= 0) {
+  if (timeoutMs == 0) {
     lws_service(context_, -1);
     return;
   }
-  itimerspec at{};
-  at.it_value = {timeoutMs / 1000, timeoutMs % 1000 * 1000000L};
   rang_ = false;
-  timerfd_settime(alarm_, 0, &at, nullptr);
+  if (timeoutMs > 0) {
+    itimerspec at{};
+    at.it_value = {timeoutMs / 1000, timeoutMs % 1000 * 1000000L};
+    timerfd_settime(alarm_, 0, &at, nullptr);
+  }
   while (!woken_ && !rang_)
     if (lws_service(context_, 0) < 0) break;
   const itimerspec off{};

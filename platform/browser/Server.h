@@ -72,7 +72,7 @@ class Server {
   void Forget(int fd);
 
   // Serves the connections: what is ready now with timeoutMs 0, else until timeoutMs has
-  // passed or Wake was called.
+  // passed (never, when it is negative) or Wake was called.
   void Service(int timeoutMs);
   // Ends a Service wait at its next turn (called from a hook).
   void Wake() { woken_ = true; }

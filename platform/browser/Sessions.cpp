@@ -70,11 +70,15 @@ class SessionPipe : public Channel {
     woken_ = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     do {
-      const auto left =
-          std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      int wait = -1;
+      if (timeoutMs >= 0) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        wait = static_cast<int>(std::max<long long>(left.count(), 0));
+      }
       pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 0))) > 0) Read();
-    } while (!woken_ && std::chrono::steady_clock::now() < end);
+      if (poll(&p, 1, wait) > 0) Read();
+    } while (!woken_ && (timeoutMs < 0 || std::chrono::steady_clock::now() < end));
   }
   void Wake() override { woken_ = true; }
   bool Drained() const override { return true; }
