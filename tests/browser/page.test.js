@@ -62,3 +62,45 @@ test("the whole tour, and quitting reaches the page and ends the demo with 0", a
     await demo.stop();
   }
 });
+
+test("the speaker sounds through Web Audio once the page has had a key, and the end's status shows", async () => {
+  const program = await Demo.start([], { program: process.env.VRK_TONE_PROGRAM });
+  try {
+    const context = await browser.newContext();
+    // A recording stand-in for the browser's audio: the oscillators made, their wave and
+    // frequency, and whether each is sounding.
+    await context.addInitScript(() => {
+      window.vrkOscillators = [];
+      window.AudioContext = class {
+        constructor() { this.destination = {}; }
+        createGain() { return { gain: {}, connect() {} }; }
+        createOscillator() {
+          const o = { type: "sine", frequency: {}, sounding: false, connect() {},
+                      start() { o.sounding = true; }, stop() { o.sounding = false; } };
+          window.vrkOscillators.push(o);
+          return o;
+        }
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(program.url);
+    await page.waitForFunction(() => document.body.dataset.state === "live");
+    const sounding = () => page.evaluate(() => window.vrkOscillators.filter((o) => o.sounding)
+      .map((o) => `${o.type} ${o.frequency.value}`));
+    // The tone has come, but a page may not sound before the user's first gesture.
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.strictEqual(await page.evaluate(() => window.vrkOscillators.length), 0);
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => window.vrkOscillators.some((o) => o.sounding));
+    assert.deepStrictEqual(await sounding(), ["square 440"]);
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => !window.vrkOscillators.some((o) => o.sounding));
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.body.dataset.ended !== undefined);
+    assert.strictEqual(await page.evaluate(() => document.body.dataset.ended), "7");
+    assert.strictEqual(await program.exit, 7);
+    await context.close();
+  } finally {
+    await program.stop();
+  }
+});

@@ -31,12 +31,14 @@ function tourDirectory() {
 
 // The demo with --browser on a free port of the loopback, in its own directory.
 class Demo {
-  constructor(args, { cwd, env } = {}) {
+  // program: another program of one's own, run with VRK_DISPLAY=browser and env's options.
+  constructor(args, { cwd, env, program } = {}) {
     this.cwd = cwd || tourDirectory();
     const listen = args.includes("--listen") ? [] : ["--listen", "127.0.0.1:0"];
-    this.child = spawn(demoPath, ["--browser", ...listen, ...args], {
+    const own = program ? { VRK_DISPLAY: "browser", VRK_LISTEN: "127.0.0.1:0" } : {};
+    this.child = spawn(program || demoPath, program ? args : ["--browser", ...listen, ...args], {
       cwd: this.cwd,
-      env: { ...process.env, ...env },
+      env: { ...process.env, ...own, ...env },
       stdio: ["ignore", "pipe", "pipe"],
     });
     this.stderr = "";
