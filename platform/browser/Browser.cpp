@@ -36,11 +36,19 @@ void Announce(const BrowserOptions& options, const Server& server) {
   std::fflush(stderr);
 }
 
-// Runs program on the machine with this back end, then tells the tabs how it ended.
-int Run(const std::function<void()>& program, const MachineConfig& config, Channel& channel) {
-  BrowserBackend backend(channel, config);
-  const int code = RunOnDisplay(config, backend, program, [] {});
-  backend.End(code, EndFlushMs);
+// Runs program on the machine with this back end, once announce has said where it is, then
+// tells the tabs how it ended.
+int Run(const std::function<void()>& program, const MachineConfig& config, Channel& channel,
+        const std::function<void()>& announce = {}) {
+  std::unique_ptr<BrowserBackend> backend;
+  try {
+    backend = std::make_unique<BrowserBackend>(channel, config);
+  } catch (const std::runtime_error& e) {
+    return Refuse(e.what());
+  }
+  if (announce) announce();
+  const int code = RunOnDisplay(config, *backend, program, [] {});
+  backend->End(code, EndFlushMs);
   return code;
 }
 
@@ -52,18 +60,22 @@ int RunInBrowser(const std::function<void()>& program, const MachineConfig& conf
   auto chosen = OptionsFromEnvironment();
   if (auto* why = std::get_if<std::string>(&chosen)) return Refuse(*why);
   const BrowserOptions& options = std::get<BrowserOptions>(chosen);
+  // Only the server's start is refused here: what the program throws is the program's.
+  std::unique_ptr<Sessions> sessions;
+  std::unique_ptr<TabsChannel> channel;
   try {
-    if (options.each) {
-      Sessions sessions(options);
-      Announce(options, sessions.Tabs());
-      return sessions.Run();
-    }
-    TabsChannel channel(options.server);
-    Announce(options, channel.Tabs());
-    return Run(program, config, channel);
+    if (options.each)
+      sessions = std::make_unique<Sessions>(options);
+    else
+      channel = std::make_unique<TabsChannel>(options.server);
   } catch (const std::runtime_error& e) {
     return Refuse(e.what());
   }
+  if (sessions) {
+    Announce(options, sessions->Tabs());
+    return sessions->Run();
+  }
+  return Run(program, config, *channel, [&] { Announce(options, channel->Tabs()); });
 }
 
 }  // namespace Platform::Browser

@@ -72,7 +72,9 @@ void Put32(std::string& out, std::uint32_t value) {
 }
 
 ScreenFeed::ScreenFeed(const MachineConfig& config)
-    : adapter_(config.adapter), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {}
+    : adapter_(config.adapter), display_(Raster::DisplayOf(config.adapter, config.videoMode)) {
+  FontFor(display_.cellHeight);  // a missing font is said before the program starts
+}
 
 const Raster::CellFont& ScreenFeed::FontFor(int height) {
   auto it = fonts_.find(height);

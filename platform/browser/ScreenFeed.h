@@ -31,7 +31,8 @@ class ScreenFeed {
   // costs four bytes, a cell two.
   static constexpr int JoinGap = 2;
 
-  // Before the first frame, a blank screen on the adapter config names.
+  // Before the first frame, a blank screen on the adapter config names. Throws
+  // std::runtime_error naming the packages when its console font cannot be read.
   explicit ScreenFeed(const MachineConfig& config);
 
   // The messages that show a tab connecting now the last frame: 'D' then 'S'.
