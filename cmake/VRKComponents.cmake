@@ -3,8 +3,9 @@
 # that is not among them fails and lists those there are.
 set(VRK_COMPONENTS FastVRK KeyVRK WinVRK MenuVRK PullVRK IOVRK DirVRK platform)
 # The back ends beyond the terminal, each with the Debian packages a build needs to have it.
-set(_vrk_back_ends_known window)
+set(_vrk_back_ends_known window browser)
 set(_vrk_window_needs "libsdl2-dev and zlib1g-dev")
+set(_vrk_browser_needs "libwebsockets-dev and zlib1g-dev")
 set(_vrk_back_ends "")
 foreach(_vrk_back_end IN LISTS _vrk_back_ends_known)
   if(TARGET VRK::${_vrk_back_end})
@@ -57,3 +58,4 @@ unset(_vrk_back_end)
 unset(_vrk_back_ends)
 unset(_vrk_back_ends_known)
 unset(_vrk_window_needs)
+unset(_vrk_browser_needs)

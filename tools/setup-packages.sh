@@ -14,7 +14,7 @@ run="libncurses-dev"
 # a virtual display, the key sender and the screen grabbers for the window back end.
 test="$run ncurses-base googletest libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
       tmux libpng-dev zlib1g-dev console-data console-setup-linux pkg-config
-      libsdl2-dev xvfb xdotool imagemagick x11-utils"
+      libsdl2-dev xvfb xdotool imagemagick x11-utils libwebsockets-dev chromium nodejs npm openssl"
 # .ci/run on a fresh machine, beyond make test's: the tool chain itself, clang with libFuzzer
 # and its sanitizer runtimes for make fuzz, and clang-tidy for make tidy.
 ci="make cmake g++ clang libclang-rt-14-dev clang-tidy"
