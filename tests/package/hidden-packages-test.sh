@@ -2,9 +2,10 @@
 # Configures the toolkit as on a machine without some Debian packages: in a mount namespace,
 # their headers, libraries and CMake and pkg-config files are taken out of /usr/include and
 # /usr/lib/<arch>.
-#   optional  GoogleTest, Google Benchmark, libvterm, libpng, zlib and SDL2 hidden: the demo must
-#             build and run, the configure must name each package missing, and the package
-#             installed must say it has no window when a program asks for it
+#   optional  GoogleTest, Google Benchmark, libvterm, libpng, zlib, SDL2 and libwebsockets
+#             hidden: the demo must build and run, the configure must name each package missing,
+#             and the package installed must say it has no window, and no browser, when a
+#             program asks for either
 #   terminfo  libncurses-dev hidden: the configure must fail naming it
 # Usage: hidden-packages-test.sh optional|terminfo SOURCE_DIR WORK_DIR (exit 77: cannot be run)
 set -euo pipefail
@@ -12,8 +13,9 @@ mode=$1 source_dir=$2 work=$3
 case $mode in
   optional)
     hidden_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libpng-dev
-                     zlib1g-dev libsdl2-dev)
-    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev zlib1g-dev libsdl2-dev)
+                     zlib1g-dev libsdl2-dev libwebsockets-dev)
+    named_packages=(libgtest-dev libbenchmark-dev libvterm-dev libpng-dev zlib1g-dev libsdl2-dev
+                    libwebsockets-dev)
     ;;
   terminfo) hidden_packages=(libncurses-dev) named_packages=(libncurses-dev) ;;
   *) echo "usage: $0 optional|terminfo SOURCE_DIR WORK_DIR" && exit 64 ;;
@@ -94,18 +96,24 @@ else
   configure
   cmake --build "$work/build" -j 4 --target vrkdemo
   "$work/build/bin/vrkdemo" --version || { echo "FAIL: no vrkdemo" && status=1; }
-  # Installed without SDL2, the package has no window, and a program asking for it is told why.
+  # Installed without SDL2 and libwebsockets, the package has neither back end, and a program
+  # asking for one is told why.
   cmake --build "$work/build" -j 4 --target vrk_installed
   cmake --install "$work/build" --prefix "$work/stage" >/dev/null
-  mkdir -p "$work/asks"
-  printf '%s\n' "cmake_minimum_required(VERSION 3.25)" "project(asks LANGUAGES CXX)" \
-    "find_package(VRK 4.0 REQUIRED COMPONENTS platform window)" >"$work/asks/CMakeLists.txt"
-  if cmake -S "$work/asks" -B "$work/asks/build" -DCMAKE_PREFIX_PATH="$work/stage" \
-    >"$work/asks.log" 2>&1; then
-    echo "FAIL: the package without SDL2 offered the window" && status=1
-  fi
-  grep -q "VRK was built without its back end window" <(tr -s ' \n' '  ' <"$work/asks.log") ||
-    { echo "FAIL: no message saying the window is not built:" && cat "$work/asks.log" && status=1; }
+  for back_end in window browser; do
+    mkdir -p "$work/asks-$back_end"
+    printf '%s\n' "cmake_minimum_required(VERSION 3.25)" "project(asks LANGUAGES CXX)" \
+      "find_package(VRK 4.0 REQUIRED COMPONENTS platform $back_end)" \
+      >"$work/asks-$back_end/CMakeLists.txt"
+    if cmake -S "$work/asks-$back_end" -B "$work/asks-$back_end/build" \
+      -DCMAKE_PREFIX_PATH="$work/stage" >"$work/asks-$back_end.log" 2>&1; then
+      echo "FAIL: the package built without its packages offered the $back_end" && status=1
+    fi
+    grep -q "VRK was built without its back end $back_end" \
+      <(tr -s ' \n' '  ' <"$work/asks-$back_end.log") ||
+      { echo "FAIL: no message saying the $back_end is not built:" &&
+        cat "$work/asks-$back_end.log" && status=1; }
+  done
 fi
 log=$(tr -s ' \n' '  ' <"$work/configure.log")
 for package in "${named_packages[@]}"; do
