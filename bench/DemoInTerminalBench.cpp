@@ -1,8 +1,8 @@
 // The demo program itself on a pseudo-terminal: how long from a key arriving to the changed
 // screen having been written (a main-menu move, a character typed into a form field), the CPU
 // it uses per key and while it waits at the main menu (and how often it wakes up there), and
-// how long from exec to the title page's first frame. Times are medians and 99th percentiles
-// over many keys.
+// how long from exec to the title page's first frame (beside dialog and an ncurses hello).
+// Times are medians and 99th percentiles over many keys.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,20 +101,44 @@ void IdleAtMainMenu(benchmark::State& state) {
   }
 }
 
+// The title page's first frame beside dialog's message box and an ncurses hello, started in
+// turn, each on its own terminal: from exec to the first byte and to the last of the frame.
 void StartUp(benchmark::State& state) {
-  std::vector<double> firstByte, wholeFrame;
+  struct Program {
+    const char* name;
+    std::vector<std::string> argv;
+    std::vector<double> firstByte, wholeFrame;
+  } programs[] = {
+      {"demo", {VRK_DEMO}, {}, {}},
+      {"dialog", {"dialog", "--msgbox", "Hello", "10", "40"}, {}, {}},
+      {"hello", {VRK_CURSES_HELLO}, {}, {}},
+  };
+  int turn = 0;
   for (auto _ : state) {
-    DemoPty demo;
-    Burst title = demo.ReadUntilQuiet(100, 5000);
-    if (title.bytes == 0) continue;
-    firstByte.push_back(Micros(title.first - demo.Started()));
-    wholeFrame.push_back(Micros(title.last - demo.Started()));
-    state.SetIterationTime(Micros(title.last - demo.Started()) / 1e6);
+    for (int i = 0; i < 3; ++i) {
+      Program& p = programs[(turn + i) % 3];
+      DemoPty program(p.argv);
+      Burst frame = program.ReadUntilQuiet(100, 5000);
+      if (frame.bytes == 0) continue;
+      p.firstByte.push_back(Micros(frame.first - program.Started()));
+      p.wholeFrame.push_back(Micros(frame.last - program.Started()));
+      if (&p == &programs[0]) state.SetIterationTime(p.wholeFrame.back() / 1e6);
+    }
+    ++turn;
   }
-  if (firstByte.empty()) return;
-  state.counters["first_byte_median_us"] = Percentile(firstByte, 0.5);
-  state.counters["title_frame_median_us"] = Percentile(wholeFrame, 0.5);
-  state.counters["title_frame_max_us"] = Percentile(wholeFrame, 1.0);
+  for (const Program& p : programs) {
+    if (p.firstByte.empty()) continue;
+    const std::string name = p.name;
+    state.counters[name + "_first_byte_us"] = Percentile(p.firstByte, 0.5);
+    state.counters[name + "_frame_us"] = Percentile(p.wholeFrame, 0.5);
+    state.counters[name + "_frame_min_us"] = Percentile(p.wholeFrame, 0);
+    state.counters[name + "_frame_max_us"] = Percentile(p.wholeFrame, 1.0);
+  }
+  const auto ratio = [&](int a, int b) {
+    return Percentile(programs[a].wholeFrame, 0.5) / Percentile(programs[b].wholeFrame, 0.5);
+  };
+  if (!programs[1].wholeFrame.empty()) state.counters["vs_dialog"] = ratio(0, 1);
+  if (!programs[2].wholeFrame.empty()) state.counters["vs_hello"] = ratio(0, 2);
 }
 
 }  // namespace

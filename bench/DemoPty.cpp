@@ -14,7 +14,12 @@
 
 namespace VrkBench {
 
-DemoPty::DemoPty() {
+DemoPty::DemoPty() : DemoPty({VRK_DEMO}) {}
+
+DemoPty::DemoPty(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -26,7 +31,7 @@ DemoPty::DemoPty() {
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("COLORTERM", "truecolor", 1);
     unsetenv("NO_COLOR");
-    execl(VRK_DEMO, VRK_DEMO, static_cast<char*>(nullptr));
+    execvp(args[0], args.data());
     _exit(127);
   }
 }

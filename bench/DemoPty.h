@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace VrkBench {
 
@@ -19,8 +21,10 @@ struct Burst {
 
 class DemoPty {
  public:
-  // Starts the program (exec) with TERM=xterm-256color and 24-bit colour announced.
+  // Starts the program (exec) with TERM=xterm-256color and 24-bit colour announced: the demo,
+  // or another program with its arguments (to compare with).
   DemoPty();
+  explicit DemoPty(const std::vector<std::string>& argv);
   ~DemoPty();  // SIGTERM, then the program is waited for
   DemoPty(const DemoPty&) = delete;
   DemoPty& operator=(const DemoPty&) = delete;

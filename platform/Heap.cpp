@@ -60,4 +60,16 @@ std::optional<HeapBuffer> HeapBuffer::Take(std::size_t bytes) {
   return buffer;
 }
 
+bool HeapBuffer::Renew() {
+  const std::size_t bytes = size();
+  charge_ = HeapCharge();
+  auto charge = HeapCharge::Take(bytes);
+  if (!charge) {
+    bytes_.reset();
+    return false;
+  }
+  charge_ = std::move(*charge);
+  return true;
+}
+
 }  // namespace Platform

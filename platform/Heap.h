@@ -39,6 +39,10 @@ class HeapBuffer {
  public:
   HeapBuffer() = default;
   static std::optional<HeapBuffer> Take(std::size_t bytes);
+  // Gives the charge back and takes it again, as dropping the buffer and taking one of its
+  // size would, but keeps the bytes (as they are, not zeroed). False, and the buffer empty,
+  // when the budget has no longer room for it.
+  bool Renew();
   std::uint8_t* data() { return bytes_.get(); }
   const std::uint8_t* data() const { return bytes_.get(); }
   std::size_t size() const { return charge_.size(); }

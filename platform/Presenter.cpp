@@ -51,9 +51,11 @@ long long Presenter::TickNow() const {
   return hz > 0 ? since.count() * hz / 1000000 : 0;
 }
 
-// Milliseconds from now until the frame clock reaches tick (0 when it has).
+// Milliseconds from now until the frame clock reaches tick (0 when it has, or when the back end
+// keeps no frame clock).
 int Presenter::MsUntil(long long tick) const {
   const int hz = Current().FrameHz();
+  if (hz <= 0) return 0;
   const auto at = start_ + std::chrono::microseconds(tick * 1000000 / hz);
   const auto left = std::chrono::duration_cast<std::chrono::microseconds>(at - Clock::now());
   return left.count() > 0 ? static_cast<int>((left.count() + 999) / 1000) : 0;

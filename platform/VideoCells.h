@@ -142,7 +142,15 @@ inline void Fill(std::uint8_t* cells, int count, char ch, std::uint8_t a) {
   int done = 0;
 #if defined(__SSE2__)
   const __m128i cell = _mm_set1_epi16(static_cast<short>(a << 8 | static_cast<std::uint8_t>(ch)));
-  done = Steps<8>(count, [&](int i) { Store(cells + 2 * i, cell); });
+  const auto store = [&](int i) { Store(cells + 2 * i, cell); };
+  // Four stores a step, so that a long fill is not held up by its loop's own instructions.
+  done = Steps<32>(count, [&](int i) {
+    store(i);
+    store(i + 8);
+    store(i + 16);
+    store(i + 24);
+  });
+  if (done == 0) done = Steps<8>(count, store);
 #endif
   for (int i = done; i < count; ++i) {
     cells[2 * i] = static_cast<std::uint8_t>(ch);

@@ -40,10 +40,19 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
   exit 0
 fi
 
+# A package whose command another package may bring: Node.js builds from outside Debian carry
+# their own npm, beside which Debian's npm (made for Debian's Node.js) cannot be installed.
+brought() {
+  case $1 in
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
+
 missing() {
   for package in $wanted; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      printf '%s ' "$package"
+      brought "$package" || printf '%s ' "$package"
   done
 }
 

@@ -19,13 +19,19 @@ void ColorArea(int x1, int y1, int x2, int y2, int f, int b) {
 }
 
 // Without snow, a rectangle that RepeatChar gives its whole width is filled in one pass of
-// whole cells: what the two passes leave, at the cost of one.
+// whole cells: what the two passes leave, at the cost of one. Rows that span the screen lie
+// end to end in video memory, so they are filled as one run.
 void FillArea(int x1, int y1, int x2, int y2, int f, int b, char ch) {
   x1 = LowByte(x1), y1 = LowByte(y1), x2 = LowByte(x2), y2 = LowByte(y2);
   if (x1 > x2) return;
   const int w = x2 - x1 + 1;
   if (!FastVRK::SnowCheck && w <= Platform::ScreenColumns) {
     const std::uint8_t a = FastVRK::Attr(f, b);
+    if (x1 == 1 && w == Platform::ScreenColumns) {
+      if (y1 <= y2)
+        Platform::VideoFillCells(Platform::RunOnScreen(1, y1, w * (y2 - y1 + 1)), ch, a);
+      return;
+    }
     for (int row = y1; row <= y2; ++row)
       Platform::VideoFillCells(Platform::RunOnScreen(x1, row, w), ch, a);
     return;

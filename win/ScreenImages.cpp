@@ -70,14 +70,17 @@ void EmptySlots() {
 
 void SaveScreen(int page) {
   if (!ValidPage(page)) FatalError(ErrorTooManyScreens);
-  // Saving over an image replaces it; the old one goes back to the heap first.
-  slots[page].reset();
-  auto image = Platform::HeapBuffer::Take(ScreenImageBytes);
-  if (!image) FatalError(ErrorNoImageMemory);
+  // Saving over an image replaces it; the old one goes back to the heap first. Its memory
+  // serves the new one, which has its size and is written over whole.
+  std::optional<Platform::HeapBuffer>& image = slots[page];
+  if (!image || !image->Renew()) {
+    image.reset();
+    image = Platform::HeapBuffer::Take(ScreenImageBytes);
+    if (!image) FatalError(ErrorNoImageMemory);
+  }
   std::uint8_t* data = image->data();
   MoveFromScreen(0, data, Platform::ScreenCells);
   ReadCursor(data[CursorColumn], data[CursorRow], data[CursorTop], data[CursorBottom]);
-  slots[page] = std::move(image);
 }
 
 void RestoreScreen(int page) {

@@ -21,6 +21,8 @@ class CellFont {
   int Height() const { return height_; }
   // The glyph's line as 8 bits, the leftmost pixel in bit 7.
   std::uint8_t Row(std::uint8_t code, int line) const { return rows_[code * height_ + line]; }
+  // The glyph's Height() lines, as Row gives them.
+  const std::uint8_t* Glyph(std::uint8_t code) const { return &rows_[code * height_]; }
 
  private:
   int height_;

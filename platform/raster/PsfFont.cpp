@@ -1,11 +1,11 @@
 #include "PsfFont.h"
 
-#include <zlib.h>
-
 #include <stdexcept>
 #include <string_view>
 
 #include <vrk/platform/Cp437.h>
+
+#include "Gzip.h"
 
 namespace Platform::Raster {
 
@@ -15,20 +15,6 @@ namespace {
 constexpr int MaxGlyphSide = 64;
 constexpr std::size_t MaxFontBytes = 16 << 20;
 
-std::vector<std::uint8_t> ReadGzip(const std::string& path) {
-  gzFile f = gzopen(path.c_str(), "rb");  // reads plain files too
-  if (!f) throw std::runtime_error("cannot open font " + path);
-  std::vector<std::uint8_t> data;
-  std::uint8_t buffer[65536];
-  int n;
-  while ((n = gzread(f, buffer, sizeof buffer)) > 0 && data.size() <= MaxFontBytes)
-    data.insert(data.end(), buffer, buffer + n);
-  gzclose(f);
-  if (n < 0) throw std::runtime_error("cannot read font " + path);
-  if (data.size() > MaxFontBytes) throw std::runtime_error(path + " is too large for a font");
-  return data;
-}
-
 std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
   return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
 }
@@ -36,7 +22,7 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
 }  // namespace
 
 PsfFont PsfFont::Load(const std::string& path) {
-  std::vector<std::uint8_t> d = ReadGzip(path);
+  std::vector<std::uint8_t> d = ReadGzip(path, MaxFontBytes);
   PsfFont font;
   std::size_t table = 0, header = 0;
   bool hasTable = false, psf2 = false;

@@ -36,6 +36,10 @@ Ink InkOf(const Display& display, std::uint8_t attr);
 // lines in the character's colour.
 void DrawCell(const Display& display, const CellFont& font, int cell, const CellLook& look,
               Frame& frame);
+// Draws count cells of one row from cell first, looks[0] to looks[count - 1], as DrawCell
+// draws each; none past the row's end.
+void DrawCells(const Display& display, const CellFont& font, int first, int count,
+               const CellLook* looks, Frame& frame);
 Frame DrawScreen(const Display& display, const CellFont& font, const Looks& looks);
 
 }  // namespace Platform::Raster

@@ -30,7 +30,8 @@ int NoTerminal(const char* why) {
 }  // namespace
 
 // The terminal is the controlling one, /dev/tty, whatever stdin and stdout are: the program's
-// output may be redirected, and its exit lines go to stdout after the terminal is restored.
+// output may be redirected, and its exit lines go to stdout after the terminal is restored
+// (to stderr after a fatal error where stdout is not the terminal).
 int RunOnTerminal(const std::function<void()>& program) {
   if (std::optional<int> code = RunOnChosenDisplay(program)) return *code;
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -139,12 +139,17 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
   std::vector<SDL_Rect> spans;
   for (int row = 0; row < ScreenRows; ++row) {
     int first = -1, last = -1;
-    for (int column = 0; column < ScreenColumns; ++column) {
+    // Each run of changed cells is drawn in one pass.
+    for (int column = 0, run = -1; column <= ScreenColumns; ++column) {
       const int cell = row * ScreenColumns + column;
-      if (!redraw_ && looks[cell] == shown_[cell]) continue;
-      Raster::DrawCell(display_, font, cell, looks[cell], frame_);
-      if (first < 0) first = column;
-      last = column;
+      const bool changed = column < ScreenColumns && (redraw_ || !(looks[cell] == shown_[cell]));
+      if (changed && run < 0) run = column;
+      if (changed || run < 0) continue;
+      const int from = row * ScreenColumns + run;
+      Raster::DrawCells(display_, font, from, column - run, &looks[from], frame_);
+      if (first < 0) first = run;
+      last = column - 1;
+      run = -1;
     }
     if (first >= 0)
       spans.push_back({first * display_.cellWidth, row * display_.CellPixelHeight(),

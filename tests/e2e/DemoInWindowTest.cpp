@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -74,13 +75,20 @@ class WindowedDemo {
   // driver is put back to its resting place when the program starts to wait: a move that
   // came before would be lost. Drawing never sleeps, and a frame's wait for the retrace is
   // shorter than IdleMs, so a main thread that slept through all of IdleMs waits for input.
-  bool AwaitIdle(int timeoutMs) const {
+  //
+  // A delay of more than IdleMs (the pause after a click) passes for that too: keys sent then
+  // wait in the buffer, but mouse moves would be lost. Where endless is set, only a wait
+  // without end counts, which a delay never is: a program resting in GetKey with nothing on
+  // the screen blinking waits so.
+  bool AwaitIdle(int timeoutMs, bool endless) const {
     constexpr int IdleMs = 30;
     std::optional<ThreadState> before = MainThread();
     for (int waited = 0; waited < timeoutMs; waited += IdleMs) {
       std::this_thread::sleep_for(std::chrono::milliseconds(IdleMs));
       std::optional<ThreadState> after = MainThread();
-      if (before && after && before->sleeping && *before == *after) return true;
+      if (before && after && before->sleeping && *before == *after &&
+          (!endless || RestsWithoutEnd()))
+        return true;
       before = after;
     }
     return false;
@@ -93,6 +101,17 @@ class WindowedDemo {
     long long switches = 0;
     bool operator==(const ThreadState&) const = default;
   };
+  // Whether the main thread is in poll() without a timeout, or ppoll() without one.
+  bool RestsWithoutEnd() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
+                     "/syscall");
+    long number = -1;
+    std::string fds, count, timeout;
+    if (!(in >> number >> fds >> count >> timeout)) return false;
+    const unsigned long long value = std::stoull(timeout, nullptr, 16);
+    return (number == SYS_poll && (value & 0xFFFFFFFF) == 0xFFFFFFFF) ||
+           (number == SYS_ppoll && value == 0);
+  }
   std::optional<ThreadState> MainThread() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
                          "/status");
@@ -212,6 +231,26 @@ void SendToWindow(const XServer& x, const std::string& window, const Step& step)
   }
 }
 
+// Whether the window blinks anything on the screen: a cursor shown on it, or a blinking cell.
+bool Blinks(const VrkTest::Snapshot& screen) {
+  Platform::CursorState cursor;
+  cursor.top = screen.top;
+  cursor.bottom = screen.bottom;
+  const bool onScreen = screen.column >= 1 && screen.column <= Platform::ScreenColumns &&
+                        screen.row >= 1 && screen.row <= Platform::ScreenRows;
+  if (cursor.shape() != Platform::CursorState::Hidden && onScreen) return true;
+  for (std::size_t i = 1; i < screen.cells.size(); i += Platform::CellBytes)
+    if (screen.cells[i] & 0x80) return true;
+  return false;
+}
+
+bool MovesTheMouse(const Step& step) {
+  using Kind = Platform::ScriptEvent::Kind;
+  for (const Platform::ScriptEvent& e : step.headless)
+    if (!step.bytes.empty() && (e.kind == Kind::ToCell || e.kind == Kind::MoveBy)) return true;
+  return false;
+}
+
 // Waits until the window shows the screen, at most timeoutMs; the cells it differs in last.
 std::vector<int> AwaitPicture(const XServer& x, const std::string& window,
                               const ExpectedPictures& expected, int timeoutMs = 8000) {
@@ -271,7 +310,7 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
         AwaitPicture(x, *window, ExpectedPictures(headless.before[i], font));
     ASSERT_TRUE(differences.empty())
         << "before step " << i << " (" << tour[i].what << "): " << Describe(differences);
-    ASSERT_TRUE(demo.AwaitIdle(8000))
+    ASSERT_TRUE(demo.AwaitIdle(8000, MovesTheMouse(tour[i]) && !Blinks(headless.before[i])))
         << "before step " << i << " (" << tour[i].what << "): the demo does not wait for input";
     SendToWindow(x, *window, tour[i]);
   }
@@ -289,12 +328,13 @@ class WindowAtMainMenu : public ::testing::Test {
     ASSERT_FALSE(x_.Display().empty()) << "Xvfb did not start";
     HeadlessTour headless = RunHeadless(ToMainMenu(), false);
     menu_.emplace(headless.last, font_);
+    restsWithoutEnd_ = !Blinks(headless.last);
     demo_.emplace(x_, scratch_.Path());
     std::optional<std::string> window = FindWindow(x_, "VRK");
     ASSERT_TRUE(window) << "no window opened";
     window_ = *window;
     x_.Run({"xdotool", "windowfocus", "--sync", window_});
-    ASSERT_TRUE(demo_->AwaitIdle(8000)) << "the title page does not wait for input";
+    ASSERT_TRUE(demo_->AwaitIdle(8000, false)) << "the title page does not wait for input";
     for (const Step& step : ToMainMenu()) SendToWindow(x_, window_, step);
     const std::vector<int> differences = AwaitPicture(x_, window_, *menu_);
     ASSERT_TRUE(differences.empty()) << "the main menu: " << Describe(differences);
@@ -302,7 +342,7 @@ class WindowAtMainMenu : public ::testing::Test {
 
   // Once the demo waits again, the cells in which the window differs from the main menu.
   std::vector<int> DifferencesFromMenu() {
-    EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
+    EXPECT_TRUE(demo_->AwaitIdle(8000, restsWithoutEnd_)) << "the demo does not wait for input";
     std::optional<WindowPicture> shown = CaptureWindow(x_, window_);
     return shown ? menu_->Differences(*shown) : std::vector<int>{-1};
   }
@@ -311,6 +351,7 @@ class WindowAtMainMenu : public ::testing::Test {
   ScratchDirectory scratch_;
   const Raster::CellFont font_ = Raster::LoadConsoleFont(16);
   std::optional<ExpectedPictures> menu_;
+  bool restsWithoutEnd_ = false;  // nothing blinks at the main menu: the demo waits without end
   std::optional<WindowedDemo> demo_;
   std::string window_;
 };
@@ -321,7 +362,6 @@ TEST_F(WindowAtMainMenu, TheClickThatCapturesThePointerChoosesNothing) {
   std::vector<int> differences = DifferencesFromMenu();
   EXPECT_TRUE(differences.empty()) << "after the capturing click: " << Describe(differences);
   x_.Run({"xdotool", "click", "1"});
-  EXPECT_TRUE(demo_->AwaitIdle(8000)) << "the demo does not wait for input";
   EXPECT_FALSE(DifferencesFromMenu().empty())
       << "the click after the capture is the program's: it chooses from the menu";
 }

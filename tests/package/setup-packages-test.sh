@@ -77,4 +77,11 @@ check "no sudo: the line to run as root" run 1000 absent works "libncurses-dev" 
 check "apt-get failing is a failure" run 0 absent fails "libncurses-dev" 1 \
   "vrk: apt-get failed; install the packages with: apt-get install libncurses-dev" "update -qq"
 check "an unknown command" install 0 absent works "" 64 "usage: $script run|test|ci" ""
+# A Node.js that carries its own npm: Debian's npm is not asked for beside it.
+printf '#!/bin/sh\n' >"$stubs/npm" && chmod +x "$stubs/npm"
+check "npm brought by another package" test 0 absent works "npm tmux" 0 "" "update -qq
+$install tmux"
+rm "$stubs/npm"
+check "npm missing is installed" test 0 absent works "npm" 0 "" "update -qq
+$install npm"
 exit $((failures > 0))

@@ -40,4 +40,34 @@ TEST_F(HeapTest, AChargeFromBeforePowerOnIsNotRefundedToTheNewMachine) {
   EXPECT_EQ(Platform::MemAvail(), 8000u);
 }
 
+TEST_F(HeapTest, ARenewedBufferKeepsItsBytesAndItsCharge) {
+  auto b = Platform::HeapBuffer::Take(6000);
+  ASSERT_TRUE(b);
+  b->data()[5999] = 42;
+  ASSERT_TRUE(b->Renew());
+  EXPECT_EQ(b->data()[5999], 42);
+  EXPECT_EQ(b->size(), 6000u);
+  EXPECT_EQ(Platform::MemAvail(), 4000u);
+}
+
+TEST_F(HeapTest, ABufferTheShrunkenBudgetCannotHoldIsEmptiedByRenew) {
+  auto b = Platform::HeapBuffer::Take(6000);
+  ASSERT_TRUE(b);
+  Platform::SetHeapSize(5999);
+  EXPECT_FALSE(b->Renew());
+  EXPECT_EQ(b->data(), nullptr);
+  EXPECT_EQ(b->size(), 0u);
+  EXPECT_EQ(Platform::MemAvail(), 5999u);
+}
+
+TEST_F(HeapTest, ABufferFromBeforePowerOnIsChargedToTheNewMachineWhenRenewed) {
+  auto b = Platform::HeapBuffer::Take(3000);
+  ASSERT_TRUE(b);
+  PowerOn({.heapBytes = 10000});
+  ASSERT_TRUE(b->Renew());
+  EXPECT_EQ(Platform::MemAvail(), 7000u);
+  b.reset();
+  EXPECT_EQ(Platform::MemAvail(), 10000u);
+}
+
 }  // namespace

@@ -181,9 +181,10 @@ TEST_F(AreasTest, AttributeRunsWithoutSnowLeaveWhatCellByCellRunsLeave) {
 TEST_F(AreasTest, FillsWithoutSnowLeaveWhatCellByCellFillsLeave) {
   struct Rect {
     int x1, y1, x2, y2;
-  } rects[] = {{1, 1, 80, 25},   {3, 2, 9, 4},    {70, 5, 89, 7},  {0, 3, 4, 5},
-               {78, 24, 85, 27}, {5, 0, 12, 1},   {1, 10, 81, 11}, {40, 12, 200, 12},
-               {10, 8, 10, 8},   {1, 25, 80, 26}, {12, 30, 20, 40}};
+  } rects[] = {{1, 1, 80, 25},   {3, 2, 9, 4},    {70, 5, 89, 7},   {0, 3, 4, 5},
+               {78, 24, 85, 27}, {5, 0, 12, 1},   {1, 10, 81, 11},  {40, 12, 200, 12},
+               {10, 8, 10, 8},   {1, 25, 80, 26}, {12, 30, 20, 40}, {1, 0, 80, 3},
+               {1, 7, 80, 9},    {1, 20, 80, 255}};
   const auto screenAfter = [](bool snowSafe, const Rect& r) {
     PaintPattern();
     FastVRK::SnowCheck = snowSafe;

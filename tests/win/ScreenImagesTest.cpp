@@ -148,6 +148,22 @@ TEST_F(ScreenImagesTest, TheLastImageThatFitsCanBeSavedAgain) {
   ExpectFatal([] { WinVRK::SaveScreen(2); }, "?) -- Utterly confused");
 }
 
+TEST_F(ScreenImagesTest, SavingOverAnImageTheShrunkenHeapCannotHoldIsErrorSix) {
+  WinVRK::SaveScreen(1);
+  Platform::SetHeapSize(Platform::Config().heapBytes - Platform::MemAvail() - 1);
+  ExpectFatal([] { WinVRK::SaveScreen(1); }, "?) -- Utterly confused");
+  EXPECT_FALSE(WinVRK::ScreenSaved(1));
+}
+
+TEST_F(ScreenImagesTest, SavingOverAnImageTakesTheNewScreenAndCursor) {
+  ChangeEverything();
+  WinVRK::SaveScreen(1);
+  const Snapshot shown = SaveShown(1);
+  ChangeEverything();
+  WinVRK::RestoreScreen(1);
+  EXPECT_EQ(Difference(TakeSnapshot(), shown), "");
+}
+
 TEST_F(ScreenImagesTest, ShrunkenHeapReachesErrorSixAfterSomeImages) {
   WinVRK::SaveScreen(1);
   Platform::SetHeapSize(Platform::Config().heapBytes - Platform::MemAvail() +

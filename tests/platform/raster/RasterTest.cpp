@@ -148,6 +148,65 @@ TEST(RasterTest, TheCursorIsDrawnOnlyInItsVisibleHalf) {
   for (const CellLook& look : shown) EXPECT_EQ(look.cursorFrom, -1);
 }
 
+// Code c's glyph has every bit pattern on some line, and each code its own patterns: every
+// pixel of the first 256 cells shows whether its bit of the glyph's line is set.
+TEST(RasterTest, EveryPixelShowsItsGlyphBit) {
+  const Adapter adapters[] = {Adapter::VGA, Adapter::EGAColor, Adapter::CGA, Adapter::MDA};
+  for (const Adapter adapter : adapters) {
+    const Display d = DisplayOf(adapter, adapter == Adapter::MDA ? 7 : 3);
+    std::vector<VrkTest::PsfGlyph> glyphs(256);
+    for (int code = 0; code < 256; ++code)
+      for (int line = 0; line < d.cellHeight; ++line)
+        glyphs[code].rows.push_back(static_cast<std::uint8_t>(code + line * 67));
+    VrkTest::ScratchFile file(VrkTest::Psf2Bytes(d.cellHeight, glyphs));
+    const CellFont font = LoadFontFile(file.Path(), d.cellHeight);
+    Looks looks{};
+    for (int cell = 0; cell < 256; ++cell)
+      looks[cell] = {static_cast<std::uint8_t>(cell),
+                     static_cast<std::uint8_t>(cell % 2 ? 0x1E : 0x0F)};
+    const Frame f = DrawScreen(d, font, looks);
+    for (int cell = 0; cell < 256; ++cell) {
+      const Ink ink = InkOf(d, looks[cell].attr);
+      const bool lineDrawing = cell >= 192 && cell <= 223;
+      for (int y = 0; y < d.CellPixelHeight(); ++y) {
+        const unsigned row = font.Row(static_cast<std::uint8_t>(cell), y / d.lineRepeat);
+        for (int x = 0; x < d.cellWidth; ++x) {
+          const bool set = x < 8 ? (row >> (7 - x)) & 1 : lineDrawing && (row & 1);
+          ASSERT_EQ(f.At((cell % 80) * d.cellWidth + x, (cell / 80) * d.CellPixelHeight() + y),
+                    set ? ink.fg : ink.bg)
+              << "adapter " << int(adapter) << ", code " << cell << ", pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// The window draws each run of changed cells in one pass: a run must leave what its cells
+// drawn one by one leave, whatever each shows (cursor, snow, blink, underline).
+TEST(RasterTest, ARunOfCellsDrawsAsItsCellsOneByOne) {
+  for (const Display& d :
+       {DisplayOf(Adapter::VGA, 3), DisplayOf(Adapter::CGA, 3), DisplayOf(Adapter::MDA, 7)}) {
+    const CellFont font = Edges(d.cellHeight);
+    const CellLook run[] = {
+        {'A', 0x1E},
+        {0xC4, 0x07},                           // line drawing: the ninth column repeats
+        {'x', 0x8F, true},                      // blinking, in the off half
+        {'u', 0x01},                            // underlined on the monochrome display
+        {'c', 0x70, false, 3, 5},               // the cursor over three lines
+        {'s', 0x4E, false, -1, -1, 0x2468ACE},  // snow
+        {0xDB, 0x0F, false, 0, 0},
+    };
+    const int count = static_cast<int>(std::size(run)), first = 3 * 80 + 70;
+    Frame together{d.Width(), d.Height(),
+                   std::vector<std::uint32_t>(std::size_t(d.Width()) * d.Height())};
+    Frame alone = together;
+    DrawCells(d, font, first, count, run, together);
+    for (int i = 0; i < count; ++i) DrawCell(d, font, first + i, run[i], alone);
+    EXPECT_TRUE(together.pixels == alone.pixels) << d.Width() << "x" << d.Height();
+    EXPECT_NE(together.At(70 * d.cellWidth, 3 * d.CellPixelHeight()), 0u) << "the run was drawn";
+  }
+}
+
 TEST(RasterTest, TheCgaShowsEachLineTwice) {
   const Display cga = DisplayOf(Adapter::CGA, 3);
   Looks looks{};

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <vrk/FastVRK.h>
+#include <vrk/platform/Console.h>
 #include <vrk/platform/Palette.h>
 #include <vrk/platform/Video.h>
 
@@ -49,6 +50,21 @@ TEST_F(WindowTest, EveryAdapterShowsTheRasterisersPictureInEveryBlinkPhase) {
     EXPECT_EQ(shown.width, display.Width());
     EXPECT_EQ(shown.height, display.Height());
   }
+}
+
+// A mode set is told to the window with the next frame: the picture takes the new mode's
+// colours (mode 7 on a VGA: the monochrome display's, in its 720x400).
+TEST_F(WindowTest, AModeSetShowsTheNewModesPicture) {
+  PowerOn();
+  Platform::KeyPressed();
+  Platform::Registers r;
+  r.AL = 7;  // function 0: set mode 7
+  Platform::VideoBios(r);
+  VrkTest::FillWithEveryCode();
+  Platform::KeyPressed();
+  display = Platform::Raster::MachineDisplay();
+  ASSERT_TRUE(display.mono);
+  EXPECT_EQ(DifferingCells(0), std::set<int>{});
 }
 
 TEST_F(WindowTest, ABlinkingCharacterIsShownForSixteenFramesThenHidden) {
