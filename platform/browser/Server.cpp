@@ -1,10 +1,14 @@
 #include "Server.h"
 
+#include <arpa/inet.h>
 #include <libwebsockets.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -61,6 +65,35 @@ bool SafetyHeaders(lws* wsi, unsigned char** p, unsigned char* end) {
   return true;
 }
 
+// Whether the address and port can be listened on, tried before libwebsockets is: a context
+// that cannot listen is refused without its half-made state, and the reason is the system's.
+void ProbeListen(const std::string& address, int port) {
+  sockaddr_storage where{};
+  socklen_t size = 0;
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&where);
+  if (inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(static_cast<std::uint16_t>(port));
+    size = sizeof *v4;
+  } else if (inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(static_cast<std::uint16_t>(port));
+    size = sizeof *v6;
+  } else {
+    throw std::runtime_error(address + " is not a numeric address");
+  }
+  const int fd = socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&where), size) == 0;
+  const int why = errno;
+  if (fd >= 0) close(fd);
+  if (!bound)
+    throw std::runtime_error("cannot serve on " + address + ":" + std::to_string(port) + " (" +
+                             std::strerror(why) + ")");
+}
+
 }  // namespace
 
 Server::Server(const ServerOptions& options, Hooks hooks)
@@ -71,6 +104,7 @@ Server::Server(const ServerOptions& options, Hooks hooks)
   for (const std::string& file : {options_.cert, options_.key})
     if (!file.empty() && access(file.c_str(), R_OK) != 0)
       throw std::runtime_error(file + " cannot be read");
+  ProbeListen(options_.address, options_.port);
   lws_context_creation_info info{};
   info.port = options_.port;
   info.iface = options_.address.c_str();

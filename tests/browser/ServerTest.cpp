@@ -12,12 +12,6 @@
 #include "platform/browser/PageMessage.h"
 #include "platform/browser/Server.h"
 
-// libwebsockets keeps 72 bytes of a context whose listening failed: the library's own, for
-// LeakSanitizer to let pass.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libwebsockets.so\n";
-}
-
 namespace {
 
 using namespace Platform::Browser;
