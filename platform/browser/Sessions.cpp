@@ -88,7 +88,7 @@ class SessionPipe : public Channel {
     if (greeted_ || !greet_) return;
     greeted_ = true;
     Broadcast(std::string("H\0", 2));
-    greet_([this](std::string message) { Broadcast(message); });
+    greet_([this](const std::string& message) { Broadcast(message); });
   }
   void Read() {
     std::vector<std::uint8_t> buffer(MaxPipeMessage);
