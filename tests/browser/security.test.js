@@ -158,11 +158,14 @@ test("wrong options and a taken port are said in one line, and the demo ends wit
   const cases = [["--listen", "localhost:80"], ["--max-sessions", "0", "--each"],
                  ["--tls", "/nonexistent/cert.pem", "/nonexistent/key.pem"],
                  ["--listen", `127.0.0.1:${taken.address().port}`]];
-  for (const args of cases) {
-    const demo = new Demo(args);
-    await assert.rejects(demo.ready);
-    assert.strictEqual(await demo.exit, 2);
-    assert.match(demo.stderr, /^The browser display cannot start: [^\n]*\.\n$/, args.join(" "));
+  try {
+    for (const args of cases) {
+      const demo = new Demo(args);
+      await assert.rejects(demo.ready, args.join(" "));
+      assert.strictEqual(await demo.exit, 2, `${args.join(" ")}: ${demo.stderr}`);
+      assert.match(demo.stderr, /^The browser display cannot start: [^\n]*\.\n$/, args.join(" "));
+    }
+  } finally {
+    taken.close();  // an open server would keep the test's process, and so the run, alive
   }
-  taken.close();
 });
