@@ -12,6 +12,9 @@
 #   window             the installed window back end, through find_package and vrk-window.pc:
 #                      with VRK_DISPLAY=window, each program says it has no display, and under
 #                      Xvfb (where it is installed) runs in a window
+#   browser            the installed browser back end, through find_package and
+#                      vrk-browser.pc: with VRK_DISPLAY=browser, each program serves its screen
+#                      on a free loopback port, says where, and ends with its line shown
 set -euo pipefail
 route=$1 work=$2 stage=$3 source_dir=$4 build_dir=$5
 consumer=$source_dir/tests/package/consumer
@@ -21,6 +24,23 @@ jobs=(-j 4)
 fail() {
   echo "FAIL: $*"
   exit 1
+}
+
+# back_end_consumers NAME: the program of tests/package/NAME-consumer built against the installed
+# back end by find_package and, where pkg-config is, by vrk-NAME.pc; their paths in programs.
+back_end_consumers() {
+  local name=$1
+  cmake -S "$source_dir/tests/package/$name-consumer" -B "$work/cmake" \
+    -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$work/cmake" "${jobs[@]}"
+  programs=("$work/cmake/$name-consumer")
+  if command -v pkg-config >/dev/null; then
+    read -ra flags < <(PKG_CONFIG_PATH=$stage/lib/pkgconfig pkg-config --cflags --libs "vrk-$name")
+    read -ra own_flags <<<"${CXXFLAGS-} ${LDFLAGS-}"
+    c++ -Wall -Wextra -Werror "${own_flags[@]}" -o "$work/pkg-config-$name-consumer" \
+      "$source_dir/tests/package/$name-consumer/main.cpp" "${flags[@]}"
+    programs+=("$work/pkg-config-$name-consumer")
+  fi
 }
 
 configure_and_run() {
@@ -74,17 +94,7 @@ case $route in
       fail "the program does not load libMenuVRK.so.4"
     ;;
   window)
-    cmake -S "$source_dir/tests/package/window-consumer" -B "$work/cmake" \
-      -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    cmake --build "$work/cmake" "${jobs[@]}"
-    programs=("$work/cmake/window-consumer")
-    if command -v pkg-config >/dev/null; then
-      read -ra flags < <(PKG_CONFIG_PATH=$stage/lib/pkgconfig pkg-config --cflags --libs vrk-window)
-      read -ra own_flags <<<"${CXXFLAGS-} ${LDFLAGS-}"
-      c++ -Wall -Wextra -Werror "${own_flags[@]}" -o "$work/pkg-config-window-consumer" \
-        "$source_dir/tests/package/window-consumer/main.cpp" "${flags[@]}"
-      programs+=("$work/pkg-config-window-consumer")
-    fi
+    back_end_consumers window
     # Under the sanitizers, the system libraries' own leaks (SDL's) are not reported.
     export LSAN_OPTIONS=suppressions=$source_dir/tests/support/SystemLeaks.supp
     export SDL_AUDIODRIVER=dummy
@@ -112,6 +122,18 @@ case $route in
         2>"$work/stderr") || status=$?
       [[ $status == 0 && $out == *"Shown in the window"* ]] ||
         fail "${program##*/} in a window: status $status, $out $(cat "$work/stderr")"
+    done
+    ;;
+  browser)
+    back_end_consumers browser
+    for program in "${programs[@]}"; do
+      status=0
+      out=$(VRK_DISPLAY=browser VRK_LISTEN=127.0.0.1:0 timeout 60 "$program" \
+        </dev/null 2>"$work/stderr") || status=$?
+      [[ $status == 0 && $out == *"Shown in the browser"* ]] ||
+        fail "${program##*/} in the browser: status $status, $out $(cat "$work/stderr")"
+      grep -q '^Open http://127\.0\.0\.1:[0-9]*/?t=[0-9a-f]\{32\} in a browser\.$' "$work/stderr" ||
+        fail "${program##*/} did not say where it serves: $(cat "$work/stderr")"
     done
     ;;
   *) fail "no route $route" ;;
