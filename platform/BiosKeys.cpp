@@ -82,6 +82,27 @@ KeyStroke Typed(std::uint8_t ascii) {
   return {ascii, 0};
 }
 
+std::optional<KeyStroke> ControlOf(std::uint8_t ascii) {
+  if (ascii >= 'a' && ascii <= 'z') return Typed(static_cast<std::uint8_t>(ascii - 'a' + 1));
+  if (ascii >= 'A' && ascii <= 'Z') return Typed(static_cast<std::uint8_t>(ascii - 'A' + 1));
+  switch (ascii) {
+    case '[':
+      return Typed(27);
+    case '\\':
+      return Typed(28);
+    case ']':
+      return Typed(29);
+    case '6':
+      return Typed(30);
+    case '-':
+      return Typed(31);
+    case '2':
+      return Typed(0);
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<KeyStroke> AltOf(std::uint8_t ascii) {
   if (ascii == 9) return Extended(NamedKey::Tab, {.alt = true});
   if (ascii == 32 || (ascii < 32 && ascii != 8 && ascii != 13 && ascii != 27) || ascii > 127)

@@ -50,6 +50,10 @@ KeyStroke Extended(NamedKey key, Modifiers mods = {});
 // layout (control characters as Ctrl with their letter, 127 as Backspace, 0 as Ctrl-2).
 KeyStroke Typed(std::uint8_t ascii);
 
+// Ctrl held with the key that types this ASCII byte: the control character it gives on the PC
+// keyboard (Ctrl-A 1 ... Ctrl-Z 26, Ctrl-[ 27 ... Ctrl-- 31, Ctrl-2 0), if any.
+std::optional<KeyStroke> ControlOf(std::uint8_t ascii);
+
 // Alt held with the key that types this ASCII byte: 0 and the BIOS Alt scan code, if any.
 std::optional<KeyStroke> AltOf(std::uint8_t ascii);
 

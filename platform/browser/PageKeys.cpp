@@ -51,28 +51,6 @@ std::optional<std::uint8_t> EditingOf(std::string_view code) {
   return std::nullopt;
 }
 
-// The ASCII control code Ctrl gives with a key, as the PC keyboard does.
-std::optional<std::uint8_t> ControlOf(char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 1);
-  if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 1);
-  switch (c) {
-    case '[':
-      return 27;
-    case '\\':
-      return 28;
-    case ']':
-      return 29;
-    case '6':
-      return 30;
-    case '-':
-      return 31;
-    case '2':
-      return 0;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The key's character when it is one printable ASCII character.
 std::optional<char> AsciiOf(std::string_view key) {
   if (key.size() != 1 || key[0] < ' ' || key[0] >= 127) return std::nullopt;
@@ -100,10 +78,7 @@ std::optional<KeyStroke> KeyOfCode(std::string_view code, std::string_view key,
   }
   const std::optional<char> ascii = AsciiOf(key);
   if (!ascii) return std::nullopt;
-  if (mods.ctrl) {
-    std::optional<std::uint8_t> control = ControlOf(*ascii);
-    return control ? std::optional(Typed(*control)) : std::nullopt;
-  }
+  if (mods.ctrl) return ControlOf(static_cast<std::uint8_t>(*ascii));
   if (mods.alt) return AltOf(static_cast<std::uint8_t>(*ascii));
   return std::nullopt;
 }

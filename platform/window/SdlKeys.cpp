@@ -43,27 +43,6 @@ std::optional<NamedKey> NamedOf(SDL_Scancode scancode) {
   return Find(GreyKeys, scancode);
 }
 
-// The ASCII control code Ctrl gives with a key, as the PC keyboard does.
-std::optional<std::uint8_t> ControlOf(SDL_Keycode keycode) {
-  if (keycode >= 'a' && keycode <= 'z') return static_cast<std::uint8_t>(keycode - 'a' + 1);
-  switch (keycode) {
-    case '[':
-      return 27;
-    case '\\':
-      return 28;
-    case ']':
-      return 29;
-    case '6':
-      return 30;
-    case '-':
-      return 31;
-    case '2':
-      return 0;
-    default:
-      return std::nullopt;
-  }
-}
-
 // Enter, Esc and Backspace: the characters the BIOS gives for them.
 std::optional<std::uint8_t> EditingOf(SDL_Scancode scancode) {
   switch (scancode) {
@@ -97,10 +76,7 @@ std::optional<KeyStroke> KeyOf(SDL_Scancode scancode, SDL_Keycode keycode, Uint1
     return Typed(*ch);
   }
   if (keycode <= 0 || keycode >= 127) return std::nullopt;
-  if (mods.ctrl) {
-    std::optional<std::uint8_t> control = ControlOf(keycode);
-    return control ? std::optional(Typed(*control)) : std::nullopt;
-  }
+  if (mods.ctrl) return ControlOf(static_cast<std::uint8_t>(keycode));
   if (mods.alt) return AltOf(static_cast<std::uint8_t>(keycode));
   return std::nullopt;
 }
