@@ -290,6 +290,21 @@ TEST(KeyDecoder, SequenceWaitsForItsRestThenIsDroppedWhole) {
   EXPECT_TRUE(out.empty());
 }
 
+// Each case's bytes decoded whole, and a byte at a time with every wait run out at the end: the
+// same keys both ways.
+void ExpectWholeAndApart(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    KeyDecoder whole;
+    EXPECT_EQ(Keys(Decode(whole, c.bytes)), c.keys);
+    KeyDecoder single;
+    std::vector<InputEvent> apart;
+    for (char byte : c.bytes) single.Feed(std::string(1, byte), 1000, apart);
+    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
+    EXPECT_EQ(Keys(apart), c.keys);
+  }
+}
+
 // Control sequences that are malformed or too long: dropped up to and including their final
 // byte, whole or a byte at a time, and only the key after them comes through.
 TEST(KeyDecoder, MalformedSequencesAreDroppedWhole) {
@@ -307,16 +322,7 @@ TEST(KeyDecoder, MalformedSequencesAreDroppedWhole) {
       {"overlong SS3", "\x1bO" + digits + "Px", {x}},
       {"cut short by a key", "\x1b[<" + digits + ";1;\x1b[Dx", {Ext(75), x}},
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.terminal);
-    KeyDecoder whole;
-    EXPECT_EQ(Keys(Decode(whole, c.bytes)), c.keys);
-    KeyDecoder single;
-    std::vector<InputEvent> apart;
-    for (char byte : c.bytes) single.Feed(std::string(1, byte), 1000, apart);
-    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
-    EXPECT_EQ(Keys(apart), c.keys);
-  }
+  ExpectWholeAndApart(cases);
 }
 
 // Control strings are dropped up to their terminator, BEL or ST, or up to an ESC that starts
@@ -345,16 +351,7 @@ TEST(KeyDecoder, ControlStringsAndBrokenMouseReportsTypeNothing) {
        {{'9', 0x0A}, {1, 0x1E}, {'9', 0x0A}}},
       {"report cut by Enter", "\x1b[M\r", {{13, 0x1C}}},
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.terminal);
-    KeyDecoder whole;
-    EXPECT_EQ(Keys(Decode(whole, c.bytes)), c.keys);
-    KeyDecoder single;
-    std::vector<InputEvent> apart;
-    for (char byte : c.bytes) single.Feed(std::string(1, byte), 1000, apart);
-    single.Expire(1000 + KeyDecoder::SequenceTimeoutMs, apart);
-    EXPECT_EQ(Keys(apart), c.keys);
-  }
+  ExpectWholeAndApart(cases);
 }
 
 // A control string that never ends keeps no more than its start waiting, however much of it
