@@ -38,7 +38,7 @@ void Session::Run() {
 
 }  // namespace Detail
 
-void PullMenu(PullDefinition definition, std::uint8_t& mainPick, std::uint8_t& subPick) {
+void PullMenu(const PullDefinition& definition, std::uint8_t& mainPick, std::uint8_t& subPick) {
   Detail::Session session(definition, mainPick, subPick);
   WinVRK::SaveScreen(PullScreenNo);
   session.Run();

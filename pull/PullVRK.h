@@ -88,6 +88,6 @@ void Init();
 // with only the bar; 1 or more starts with MainPick's sub-menu down and that sub pick
 // highlighted (beyond the sub-menu: its first). It returns the sub pick chosen, 0 when the
 // chosen main pick has none; after an escape it is not meaningful.
-void PullMenu(PullDefinition definition, std::uint8_t& mainPick, std::uint8_t& subPick);
+void PullMenu(const PullDefinition& definition, std::uint8_t& mainPick, std::uint8_t& subPick);
 
 }  // namespace PullVRK

@@ -50,7 +50,7 @@ AliasBasis BasisOf(std::string_view host) {
   return b;
 }
 
-std::string WithExt(std::string name, const std::string& ext) {
+std::string WithExt(const std::string& name, const std::string& ext) {
   return ext.empty() ? name : name + "." + ext;
 }
 
