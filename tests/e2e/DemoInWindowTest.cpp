@@ -278,11 +278,8 @@ TEST(DemoInWindow, EveryPageShowsTheRasterisersPictureOfVideoMemory) {
 
   ScratchDirectory scratch;
   MakeTourDirectory(scratch.Path());
-  std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(scratch.Path());
   const std::vector<Step> tour = DemoTour();
-  HeadlessTour headless = RunHeadless(tour, false);
-  std::filesystem::current_path(old);
+  HeadlessTour headless = RunHeadlessIn(scratch.Path(), tour, false);
   ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}));
 
   // The host pointer waits where the tour's first mouse report will be, in the window that

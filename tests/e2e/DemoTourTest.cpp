@@ -27,11 +27,8 @@ TEST_P(DemoInTmux, EveryPageShowsWhatVideoMemoryHolds) {
   ScratchDirectory scratch;
   MakeTourDirectory(scratch.Path());
   // The directory page lists the current directory: both runs start in the same one.
-  std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(scratch.Path());
   const std::vector<Step> tour = DemoTour();
-  HeadlessTour headless = RunHeadless(tour, type.depth == Depth::Monochrome);
-  std::filesystem::current_path(old);
+  HeadlessTour headless = RunHeadlessIn(scratch.Path(), tour, type.depth == Depth::Monochrome);
   ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}))
       << "the headless run did not end by Quit";
 

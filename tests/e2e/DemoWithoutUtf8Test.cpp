@@ -167,11 +167,8 @@ TEST_P(DemoWithoutUtf8, EveryScreenDrawsItsLinesAndShadesFromTheLineSet) {
   const TerminalType& type = GetParam();
   ScratchDirectory scratch;
   MakeTourDirectory(scratch.Path());
-  std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(scratch.Path());
   const std::vector<Step> tour = DemoTour();
-  HeadlessTour headless = RunHeadless(tour, false);
-  std::filesystem::current_path(old);
+  HeadlessTour headless = RunHeadlessIn(scratch.Path(), tour, false);
   ASSERT_EQ(headless.outcome, (VrkTest::Outcome{VrkTest::Outcome::ProgramEnd, 0}))
       << "the headless run did not end by Quit";
 

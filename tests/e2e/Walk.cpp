@@ -39,6 +39,15 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
   return tour;
 }
 
+HeadlessTour RunHeadlessIn(const std::filesystem::path& directory, const std::vector<Step>& steps,
+                           bool monochrome) {
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  HeadlessTour tour = RunHeadless(steps, monochrome);
+  std::filesystem::current_path(old);
+  return tour;
+}
+
 std::string DefaultComparison(const Screen& expected, const Screen& seen) {
   return Differences(expected, seen);
 }

@@ -2,6 +2,7 @@
 // the terminal's screen compared to video memory at every point where the program waits.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ HeadlessTour RunHeadless(const std::vector<Step>& steps, bool monochrome,
 
 // How a seen screen differs from the expected one ("" when it shows it), as Differences says.
 using Comparison = std::function<std::string(const Screen& expected, const Screen& seen)>;
+
+// The demo's steps run headless in directory, where the directory page lists what is there,
+// the current directory put back after: the machine reads it at power-on.
+HeadlessTour RunHeadlessIn(const std::filesystem::path& directory, const std::vector<Step>& steps,
+                           bool monochrome);
 
 // Waits until the pane has been quiet for quietMs and then until it shows expected, at most
 // timeoutMs in all. Returns the differences left ("" when the pane shows expected).
