@@ -90,24 +90,38 @@ TEST_P(MenuFormTest, ShowsTheFieldsMessageWhileEditing) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, MenuFormTest, ::testing::Values(Colour, Mono), DisplayName);
 
-// A directory of its own with two files and a subdirectory, current on the DOS machine.
-class PullDirTest : public ExampleTest {
+// A directory of its own on the host, made by the test's SetUp and current on the DOS machine:
+// host is its host path, dos the machine's name for it.
+class ExampleInDirectory : public ExampleTest {
  protected:
   std::string host, dos;
-  void SetUp() override {
-    ExampleTest::SetUp();
-    // Seven characters: an 8.3 name, so no alias depends on its neighbours.
+  // Seven characters: an 8.3 name, so no alias depends on its neighbours.
+  void MakeDirectory() {
     host = (fs::temp_directory_path() / "vXXXXXX").string();
     ASSERT_TRUE(mkdtemp(host.data()));
-    fs::create_directories(host + "/sub");
-    for (const char* name : {"alpha.txt", "beta.txt", "sub/gamma.dat"})
-      std::ofstream(host + "/" + name) << "x";
+  }
+  void EnterDirectory() {
     std::string path = "C:" + host;
     std::replace(path.begin(), path.end(), '/', '\\');
     ASSERT_EQ(Platform::ChDir(path), Platform::DosOk);
     dos = Platform::GetDir();
   }
-  void TearDown() override { fs::remove_all(host); }
+  void TearDown() override {
+    if (!host.empty()) fs::remove_all(host);
+  }
+};
+
+// A directory of its own with two files and a subdirectory, current on the DOS machine.
+class PullDirTest : public ExampleInDirectory {
+ protected:
+  void SetUp() override {
+    ExampleTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(MakeDirectory());
+    fs::create_directories(host + "/sub");
+    for (const char* name : {"alpha.txt", "beta.txt", "sub/gamma.dat"})
+      std::ofstream(host + "/" + name) << "x";
+    EnterDirectory();
+  }
 };
 
 TEST_P(PullDirTest, OpenPicksAFileFromTheDirectoryDialog) {
@@ -144,22 +158,16 @@ INSTANTIATE_TEST_SUITE_P(Displays, PullDirTest, ::testing::Values(Colour, Mono),
 
 // A directory of its own with a long name and two names that differ only in case, each file
 // with a text of its own.
-class ShowFileTest : public ExampleTest {
+class ShowFileTest : public ExampleInDirectory {
  protected:
-  std::string host, dos;
   void SetUp() override {
     ExampleTest::SetUp();
-    host = (fs::temp_directory_path() / "vXXXXXX").string();
-    ASSERT_TRUE(mkdtemp(host.data()));
+    ASSERT_NO_FATAL_FAILURE(MakeDirectory());
     std::ofstream(host + "/a very long file name.txt") << "The long one\n\tindented\n";
     std::ofstream(host + "/README.txt") << "Upper case README\n";
     std::ofstream(host + "/readme.txt") << "lower case readme\n";
-    std::string path = "C:" + host;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    ASSERT_EQ(Platform::ChDir(path), Platform::DosOk);
-    dos = Platform::GetDir();
+    EnterDirectory();
   }
-  void TearDown() override { fs::remove_all(host); }
 };
 
 // Entries "..", A_VERY~1.TXT, README~1.TXT and README~2.TXT; each visit starts on the second.
