@@ -18,12 +18,13 @@ function(vrk_require variable what package)
   endif()
 endfunction()
 
-# vrk_optional(NAME [PACKAGE name | HEADER file LIBRARY name] NAMED text FOR text
+# vrk_optional(NAME [PACKAGE name | HEADER file [LIBRARY name]] NAMED text FOR text
 #              DEBIAN packages...)
-# Sets VRK_HAVE_<NAME> when the CMake package, or the header and the library, are found;
-# otherwise says which targets (FOR) are left out and which Debian packages bring them. A
-# package's imported targets (GTest::gtest, SDL2::SDL2) are then visible in this directory and
-# below; a header and a library are kept as <NAME>_INCLUDE_DIR and <NAME>_LIBRARY.
+# Sets VRK_HAVE_<NAME> when the CMake package, or the header and the library, are found (the
+# header alone for a library the program loads when it needs it); otherwise says which targets
+# (FOR) are left out and which Debian packages bring them. A package's imported targets
+# (GTest::gtest, SDL2::SDL2) are then visible in this directory and below; a header and a
+# library are kept as <NAME>_INCLUDE_DIR and <NAME>_LIBRARY.
 function(vrk_optional name)
   cmake_parse_arguments(O "" "PACKAGE;HEADER;LIBRARY;NAMED;FOR" "DEBIAN" ${ARGN})
   if(O_PACKAGE)
@@ -31,10 +32,15 @@ function(vrk_optional name)
     set(found ${${O_PACKAGE}_FOUND})
   else()
     find_path(${name}_INCLUDE_DIR ${O_HEADER})
-    find_library(${name}_LIBRARY NAMES ${O_LIBRARY})
     set(found FALSE)
-    if(${name}_INCLUDE_DIR AND ${name}_LIBRARY)
+    if(${name}_INCLUDE_DIR)
       set(found TRUE)
+    endif()
+    if(O_LIBRARY)
+      find_library(${name}_LIBRARY NAMES ${O_LIBRARY})
+      if(NOT ${name}_LIBRARY)
+        set(found FALSE)
+      endif()
     endif()
   endif()
   if(NOT found)

@@ -1,7 +1,6 @@
 #include "Server.h"
 
 #include <arpa/inet.h>
-#include <libwebsockets.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/timerfd.h>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "LwsApi.h"
 #include "PageFiles.h"
 #include "PageMessage.h"
 #include "Token.h"
@@ -29,9 +29,9 @@ struct Connection {
 };
 
 int Dispatch(lws* wsi, lws_callback_reasons reason, void* user, void* in, std::size_t len) {
-  lws_context* context = lws_get_context(wsi);
-  auto* server = context ? static_cast<Server*>(lws_context_user(context)) : nullptr;
-  if (!server) return lws_callback_http_dummy(wsi, reason, user, in, len);
+  lws_context* context = Lws().lws_get_context(wsi);
+  auto* server = context ? static_cast<Server*>(Lws().lws_context_user(context)) : nullptr;
+  if (!server) return Lws().lws_callback_http_dummy(wsi, reason, user, in, len);
   return server->Callback(wsi, static_cast<int>(reason), user, in, len);
 }
 
@@ -42,7 +42,7 @@ const lws_protocols Protocols[] = {
 
 std::string Header(lws* wsi, lws_token_indexes which) {
   char value[Server::MaxHeaderBytes];
-  const int n = lws_hdr_copy(wsi, value, sizeof value, which);
+  const int n = Lws().lws_hdr_copy(wsi, value, sizeof value, which);
   return n > 0 ? std::string(value, static_cast<std::size_t>(n)) : std::string();
 }
 
@@ -58,9 +58,9 @@ bool SafetyHeaders(lws* wsi, unsigned char** p, unsigned char* end) {
        "style-src 'unsafe-inline'; frame-ancestors 'none'"},
   };
   for (const auto& [name, value] : Headers)
-    if (lws_add_http_header_by_name(wsi, reinterpret_cast<const unsigned char*>(name),
-                                    reinterpret_cast<const unsigned char*>(value),
-                                    static_cast<int>(std::strlen(value)), p, end))
+    if (Lws().lws_add_http_header_by_name(wsi, reinterpret_cast<const unsigned char*>(name),
+                                          reinterpret_cast<const unsigned char*>(value),
+                                          static_cast<int>(std::strlen(value)), p, end))
       return false;
   return true;
 }
@@ -99,8 +99,9 @@ void ProbeListen(const std::string& address, int port) {
 Server::Server(const ServerOptions& options, Hooks hooks)
     : options_(options), hooks_(std::move(hooks)), token_(NewToken()) {
   if (options_.viewToken) viewToken_ = NewToken();
-  // The one line saying why the server cannot start is the program's own.
-  lws_set_log_level(0, nullptr);
+  // libwebsockets is loaded here, before anything listens, or the server is refused. The one line
+  // saying why the server cannot start is the program's own.
+  Lws().lws_set_log_level(0, nullptr);
   for (const std::string& file : {options_.cert, options_.key})
     if (!file.empty() && access(file.c_str(), R_OK) != 0)
       throw std::runtime_error(file + " cannot be read");
@@ -120,12 +121,12 @@ Server::Server(const ServerOptions& options, Hooks hooks)
     info.ssl_cert_filepath = options_.cert.c_str();
     info.ssl_private_key_filepath = options_.key.c_str();
   }
-  context_ = lws_create_context(&info);
+  context_ = Lws().lws_create_context(&info);
   if (!context_)
     throw std::runtime_error("cannot serve on " + options_.address + ":" +
                              std::to_string(options_.port) +
                              (options_.cert.empty() ? "" : " with that certificate and key"));
-  port_ = lws_get_vhost_listen_port(lws_get_vhost_by_name(context_, "default"));
+  port_ = Lws().lws_get_vhost_listen_port(Lws().lws_get_vhost_by_name(context_, "default"));
   // A wait's end is a timer among the descriptors libwebsockets polls, so that it wakes for
   // the timer as for a tab.
   alarm_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -139,7 +140,7 @@ Server::Server(const ServerOptions& options, Hooks hooks)
 Server::~Server() {
   lws_context* context = context_;
   context_ = nullptr;
-  lws_context_destroy(context);
+  Lws().lws_context_destroy(context);
 }
 
 std::string Server::Url(bool view) const {
@@ -156,7 +157,7 @@ void Server::Send(TabId id, std::string message) {
   tab.queued += message.size();
   tab.queue.push_back(std::move(message));
   if (tab.queued > options_.maxQueued) return Drop(id, tab);
-  lws_callback_on_writable(tab.wsi);
+  Lws().lws_callback_on_writable(tab.wsi);
 }
 
 void Server::Broadcast(const std::string& message) {
@@ -169,7 +170,7 @@ void Server::Close(TabId id) {
   auto it = tabs_.find(id);
   if (it == tabs_.end()) return;
   it->second.closing = true;
-  lws_callback_on_writable(it->second.wsi);
+  Lws().lws_callback_on_writable(it->second.wsi);
 }
 
 bool Server::Drained() const {
@@ -182,14 +183,14 @@ void Server::Drop(TabId, Tab& tab) {
   tab.queue.clear();
   tab.queued = 0;
   tab.closing = true;
-  lws_set_timeout(tab.wsi, static_cast<pending_timeout>(1), LWS_TO_KILL_ASYNC);
+  Lws().lws_set_timeout(tab.wsi, static_cast<pending_timeout>(1), LWS_TO_KILL_ASYNC);
 }
 
 void Server::Watch(int fd, std::function<void()> readable) {
   lws_sock_file_fd_type descriptor{};
   descriptor.filefd = fd;
-  lws* wsi = lws_adopt_descriptor_vhost(lws_get_vhost_by_name(context_, "default"),
-                                        LWS_ADOPT_RAW_FILE_DESC, descriptor, "vrk", nullptr);
+  lws* wsi = Lws().lws_adopt_descriptor_vhost(Lws().lws_get_vhost_by_name(context_, "default"),
+                                              LWS_ADOPT_RAW_FILE_DESC, descriptor, "vrk", nullptr);
   if (!wsi) throw std::runtime_error("cannot watch a session's pipe");
   watched_[fd] = std::move(readable);
   watchedWsi_[fd] = wsi;
@@ -198,7 +199,7 @@ void Server::Watch(int fd, std::function<void()> readable) {
 void Server::Forget(int fd) {
   auto it = watchedWsi_.find(fd);
   if (it == watchedWsi_.end()) return;
-  lws_set_timeout(it->second, static_cast<pending_timeout>(1), LWS_TO_KILL_ASYNC);
+  Lws().lws_set_timeout(it->second, static_cast<pending_timeout>(1), LWS_TO_KILL_ASYNC);
   watchedWsi_.erase(it);
   watched_.erase(fd);
 }
@@ -206,7 +207,7 @@ void Server::Forget(int fd) {
 void Server::Service(int timeoutMs) {
   woken_ = false;
   if (timeoutMs == 0) {
-    lws_service(context_, -1);
+    Lws().lws_service(context_, -1);
     return;
   }
   rang_ = false;
@@ -216,14 +217,14 @@ void Server::Service(int timeoutMs) {
     timerfd_settime(alarm_, 0, &at, nullptr);
   }
   while (!woken_ && !rang_)
-    if (lws_service(context_, 0) < 0) break;
+    if (Lws().lws_service(context_, 0) < 0) break;
   const itimerspec off{};
   timerfd_settime(alarm_, 0, &off, nullptr);
 }
 
 bool Server::TokenIn(lws* wsi, bool& view) const {
   char buffer[128];
-  const char* given = lws_get_urlarg_by_name(wsi, "t=", buffer, sizeof buffer);
+  const char* given = Lws().lws_get_urlarg_by_name(wsi, "t=", buffer, sizeof buffer);
   if (!given) return false;
   view = !viewToken_.empty() && SameToken(given, viewToken_);
   return view || SameToken(given, token_);
@@ -283,7 +284,8 @@ int Server::Callback(lws* wsi, int reason, void* user, void* in, std::size_t len
         }
       return 0;
     default:
-      return lws_callback_http_dummy(wsi, static_cast<lws_callback_reasons>(reason), user, in, len);
+      return Lws().lws_callback_http_dummy(wsi, static_cast<lws_callback_reasons>(reason), user, in,
+                                           len);
   }
 }
 
@@ -306,11 +308,11 @@ int Server::Reply(lws* wsi, void* user, unsigned status, std::string_view body, 
   auto* connection = static_cast<Connection*>(user);
   unsigned char buffer[LWS_PRE + 2048];
   unsigned char *start = buffer + LWS_PRE, *p = start, *end = buffer + sizeof buffer;
-  if (lws_add_http_common_headers(wsi, status, type, body.size(), &p, end) ||
-      !SafetyHeaders(wsi, &p, end) || lws_finalize_write_http_header(wsi, start, &p, end))
+  if (Lws().lws_add_http_common_headers(wsi, status, type, body.size(), &p, end) ||
+      !SafetyHeaders(wsi, &p, end) || Lws().lws_finalize_write_http_header(wsi, start, &p, end))
     return 1;
   *connection = {0, body.data(), body.size(), 0};
-  lws_callback_on_writable(wsi);
+  Lws().lws_callback_on_writable(wsi);
   return 0;
 }
 
@@ -323,15 +325,15 @@ int Server::HttpWriteable(lws* wsi, void* user) {
   std::memcpy(buffer.data() + LWS_PRE, connection->body + connection->sent, n);
   connection->sent += n;
   const bool last = connection->sent == connection->bodySize;
-  if (lws_write(wsi, buffer.data() + LWS_PRE, n, last ? LWS_WRITE_HTTP_FINAL : LWS_WRITE_HTTP) <
-      static_cast<int>(n))
+  if (Lws().lws_write(wsi, buffer.data() + LWS_PRE, n,
+                      last ? LWS_WRITE_HTTP_FINAL : LWS_WRITE_HTTP) < static_cast<int>(n))
     return 1;
   if (!last) {
-    lws_callback_on_writable(wsi);
+    Lws().lws_callback_on_writable(wsi);
     return 0;
   }
   connection->body = nullptr;
-  return lws_http_transaction_completed(wsi) ? -1 : 0;
+  return Lws().lws_http_transaction_completed(wsi) ? -1 : 0;
 }
 
 // A WebSocket without the token or the page's own Origin is refused before anything of the
@@ -344,7 +346,7 @@ int Server::Upgrade(lws* wsi) {
   if (!status && static_cast<int>(tabs_.size()) >= MaxTabs)
     status = HTTP_STATUS_SERVICE_UNAVAILABLE;
   if (!status) return 0;
-  lws_return_http_status(wsi, status, nullptr);
+  Lws().lws_return_http_status(wsi, status, nullptr);
   return 1;
 }
 
@@ -365,7 +367,7 @@ int Server::Receive(lws* wsi, void* user, const void* in, std::size_t len) {
   Tab& tab = it->second;
   if (tab.partial.size() + len > MaxPageMessage) return -1;
   tab.partial.append(static_cast<const char*>(in), len);
-  if (!lws_is_final_fragment(wsi) || lws_remaining_packet_payload(wsi) > 0) return 0;
+  if (!Lws().lws_is_final_fragment(wsi) || Lws().lws_remaining_packet_payload(wsi) > 0) return 0;
   const std::string message = std::move(tab.partial);
   tab.partial.clear();
   if (hooks_.received)
@@ -384,10 +386,10 @@ int Server::Writeable(lws* wsi, void* user) {
   tab.queued -= message.size();
   std::vector<unsigned char> buffer(LWS_PRE + message.size());
   std::memcpy(buffer.data() + LWS_PRE, message.data(), message.size());
-  if (lws_write(wsi, buffer.data() + LWS_PRE, message.size(), LWS_WRITE_BINARY) <
+  if (Lws().lws_write(wsi, buffer.data() + LWS_PRE, message.size(), LWS_WRITE_BINARY) <
       static_cast<int>(message.size()))
     return -1;
-  if (!tab.queue.empty() || tab.closing) lws_callback_on_writable(wsi);
+  if (!tab.queue.empty() || tab.closing) Lws().lws_callback_on_writable(wsi);
   return 0;
 }
 

@@ -1,0 +1,55 @@
+#include "LwsApi.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace Platform::Browser {
+
+namespace {
+
+// The run-time name the headers built against belong to, then the development link.
+constexpr const char* LwsLibraries[] = {"libwebsockets.so.17", "libwebsockets.so"};
+// The Debian package that installs the first.
+constexpr const char* LwsPackage = "libwebsockets17";
+
+}  // namespace
+
+LoadedLws LoadLws(std::span<const char* const> libraries) {
+  LoadedLws loaded;
+  void* library = nullptr;
+  const char* loadedName = nullptr;
+  std::string why;  // the first name's failure: the later ones are fallbacks
+  for (const char* name : libraries) {
+    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) {
+      loadedName = name;
+      break;
+    }
+    if (why.empty()) why = dlerror();
+  }
+  const std::string install = std::string("; on Debian: apt-get install ") + LwsPackage;
+  if (!library) {
+    loaded.error = "libwebsockets does not load (" + why + ")" + install;
+    return loaded;
+  }
+#define VRK_LWS_LOOK_UP(name)                                                   \
+  loaded.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  if (!loaded.api.name && loaded.error.empty())                                 \
+    loaded.error = std::string(loadedName) + " has no " #name + install;
+  VRK_LWS_FUNCTIONS(VRK_LWS_LOOK_UP)
+#undef VRK_LWS_LOOK_UP
+  // Kept loaded for the process's lifetime when whole, as OpenSSL's global state is.
+  if (!loaded.error.empty()) {
+    loaded.api = {};
+    dlclose(library);
+  }
+  return loaded;
+}
+
+const LwsApi& Lws() {
+  static const LoadedLws loaded = LoadLws(LwsLibraries);
+  if (!loaded.error.empty()) throw std::runtime_error(loaded.error);
+  return loaded.api;
+}
+
+}  // namespace Platform::Browser
