@@ -13,8 +13,10 @@
 #                      with VRK_DISPLAY=window, each program says it has no display, and under
 #                      Xvfb (where it is installed) runs in a window
 #   browser            the installed browser back end, through find_package and
-#                      vrk-browser.pc: with VRK_DISPLAY=browser, each program serves its screen
-#                      on a free loopback port, says where, and ends with its line shown
+#                      vrk-browser.pc: each program links no libwebsockets; with
+#                      VRK_DISPLAY=browser, it serves its screen on a free loopback port, says
+#                      where, and ends with its line shown, and where libwebsockets is hidden
+#                      (in a mount namespace) it names the package to install
 set -euo pipefail
 route=$1 work=$2 stage=$3 source_dir=$4 build_dir=$5
 consumer=$source_dir/tests/package/consumer
@@ -127,6 +129,9 @@ case $route in
   browser)
     back_end_consumers browser
     for program in "${programs[@]}"; do
+      readelf -d "$program" >"$work/dynamic"
+      ! grep -q 'NEEDED.*\[libwebsockets' "$work/dynamic" ||
+        fail "${program##*/} loads libwebsockets at start"
       status=0
       out=$(VRK_DISPLAY=browser VRK_LISTEN=127.0.0.1:0 timeout 60 "$program" \
         </dev/null 2>"$work/stderr") || status=$?
@@ -134,6 +139,9 @@ case $route in
         fail "${program##*/} in the browser: status $status, $out $(cat "$work/stderr")"
       grep -q '^Open http://127\.0\.0\.1:[0-9]*/?t=[0-9a-f]\{32\} in a browser\.$' "$work/stderr" ||
         fail "${program##*/} did not say where it serves: $(cat "$work/stderr")"
+      status=0
+      "$source_dir/tests/package/without-libwebsockets-test.sh" "$program" || status=$?
+      [[ $status == 0 || $status == 77 ]] || fail "${program##*/} without libwebsockets"
     done
     ;;
   *) fail "no route $route" ;;
