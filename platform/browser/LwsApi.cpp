@@ -25,21 +25,22 @@ LoadedLws LoadLws(std::span<const char* const> libraries) {
       loadedName = name;
       break;
     }
-    if (why.empty()) why = dlerror();
+    if (const char* error = dlerror(); why.empty() && error) why = error;
   }
   const std::string install = std::string("; on Debian: apt-get install ") + LwsPackage;
   if (!library) {
     loaded.error = "libwebsockets does not load (" + why + ")" + install;
     return loaded;
   }
+  const char* missing = nullptr;
 #define VRK_LWS_LOOK_UP(name)                                                   \
   loaded.api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-  if (!loaded.api.name && loaded.error.empty())                                 \
-    loaded.error = std::string(loadedName) + " has no " #name + install;
+  if (!loaded.api.name && !missing) missing = #name;
   VRK_LWS_FUNCTIONS(VRK_LWS_LOOK_UP)
 #undef VRK_LWS_LOOK_UP
   // Kept loaded for the process's lifetime when whole, as OpenSSL's global state is.
-  if (!loaded.error.empty()) {
+  if (missing) {
+    loaded.error = std::string(loadedName) + " has no " + missing + install;
     loaded.api = {};
     dlclose(library);
   }
