@@ -62,6 +62,7 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   output_ = OpenXShmOutput(window_.get());
   if (!output_) output_ = std::make_unique<SdlSurfaceOutput>(window_.get());
   if (!output_->Ready()) throw NoDisplay(Sdl().SDL_GetError());
+  xWait_ = XEventWait(window_.get());
   viewport_.scale = scale;
   Resize(display_);
   Sdl().SDL_StartTextInput();
@@ -189,11 +190,18 @@ void WindowBackend::Await(int timeoutMs, Input& input) {
 
 void WindowBackend::Pump(int timeoutMs, Input& input) {
   SDL_Event e;
-  // SDL waits without end for -1.
-  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1))) return;
+  if (!NextEvent(timeoutMs, e)) return;
   do {
     Handle(e, input);
   } while (Sdl().SDL_PollEvent(&e));
+}
+
+// On X11 the window waits on SDL's connection itself (XEventWait.h) and only takes SDL's
+// events; elsewhere SDL waits, without end for -1. Either may return early.
+bool WindowBackend::NextEvent(int timeoutMs, SDL_Event& e) {
+  if (!xWait_.Usable()) return Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1));
+  if (Sdl().SDL_PollEvent(&e)) return true;
+  return timeoutMs != 0 && xWait_.Wait(timeoutMs) && Sdl().SDL_PollEvent(&e);
 }
 
 void WindowBackend::Handle(const SDL_Event& e, Input& input) {

@@ -21,6 +21,7 @@
 #include "SdlApi.h"
 #include "Speaker.h"
 #include "WindowOutput.h"
+#include "XEventWait.h"
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
@@ -69,6 +70,7 @@ class WindowBackend : public Backend {
   void Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
             long long frame);
   bool Place();
+  bool NextEvent(int timeoutMs, SDL_Event& e);
   void Handle(const SDL_Event& e, Input& input);
   void Key(const SDL_KeyboardEvent& key, Input& input);
   void Button(const SDL_MouseButtonEvent& button, Input& input);
@@ -81,6 +83,7 @@ class WindowBackend : public Backend {
   SdlSubsystem videoSystem_;  // ends after the window and the picture
   SdlWindow window_;
   std::unique_ptr<WindowOutput> output_;  // ends before the window
+  XEventWait xWait_;
   Speaker speaker_;
   std::map<int, Raster::CellFont> fonts_;
   Raster::Display display_{};

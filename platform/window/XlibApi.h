@@ -11,8 +11,10 @@ namespace Platform::Window {
 
 #define VRK_XLIB_FUNCTIONS(X) \
   X(XCloseDisplay)            \
+  X(XConnectionNumber)        \
   X(XCreateGC)                \
   X(XDisplayString)           \
+  X(XEventsQueued)            \
   X(XFlush)                   \
   X(XFreeGC)                  \
   X(XGetGeometry)             \
