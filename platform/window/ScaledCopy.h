@@ -3,17 +3,9 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-
 #include "WindowOutput.h"
 
 namespace Platform::Window {
-
-// 32-bit pixels of width x height, pitch pixels from one row to the next.
-struct PixelRows {
-  std::uint32_t* pixels = nullptr;
-  int width = 0, height = 0, pitch = 0;
-};
 
 // Copies the picture's rectangle from (within it) scaled to where v places it in to; what
 // would fall outside to is left out. Returns the rectangle of to that was written (w or h 0

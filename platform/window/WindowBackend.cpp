@@ -134,6 +134,11 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
     looks[s.cell].snow = s.bits;
   }
   const Raster::CellFont& font = FontFor(display_.cellHeight);
+  // Cells go straight into the window's image where it allows, else into the picture.
+  const std::optional<PixelRows> inPlace =
+      output_->InPlace(viewport_, display_.Width(), display_.Height(), whole);
+  std::uint32_t* const origin = inPlace ? inPlace->pixels : frame_.pixels.data();
+  const std::size_t pitch = static_cast<std::size_t>(inPlace ? inPlace->pitch : frame_.width);
   std::vector<SDL_Rect> spans;
   for (int row = 0; row < ScreenRows; ++row) {
     int first = -1, last = -1;
@@ -144,7 +149,7 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
       if (changed && run < 0) run = column;
       if (changed || run < 0) continue;
       const int from = row * ScreenColumns + run;
-      Raster::DrawCells(display_, font, from, column - run, &looks[from], frame_);
+      Raster::DrawCells(display_, font, from, column - run, &looks[from], origin, pitch);
       if (first < 0) first = run;
       last = column - 1;
       run = -1;

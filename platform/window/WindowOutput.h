@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -18,6 +19,12 @@ struct Viewport {
   int x = 0, y = 0, scale = 1;
 };
 
+// 32-bit pixels of width x height, pitch pixels from one row to the next.
+struct PixelRows {
+  std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0;
+};
+
 class WindowOutput {
  public:
   virtual ~WindowOutput() = default;
@@ -27,8 +34,17 @@ class WindowOutput {
   // The window's size as it really is, taken anew before the whole window is drawn; empty
   // when this output can no longer draw at that size (the window then takes another).
   virtual std::optional<HostSize> Size() = 0;
+  // Where the picture's cells can be drawn in place for the next Put, the screen's top left
+  // at pixels: in an image of the window's own at scale 1 that holds the whole picture at v.
+  // Empty otherwise: they are drawn into the picture, which Put scales from. whole: the whole
+  // window is drawn next, black around the picture.
+  virtual std::optional<PixelRows> InPlace(const Viewport&, int /*width*/, int /*height*/,
+                                           bool /*whole*/) {
+    return std::nullopt;
+  }
   // Scales the picture's rectangles (its own pixels) into the window where v places them and
-  // puts them on the display; whole: the whole window, black around the picture.
+  // puts them on the display (where InPlace gave the pixels, only puts them); whole: the
+  // whole window, black around the picture.
   virtual void Put(const Raster::Frame& picture, const Viewport& v, std::span<const SDL_Rect> rects,
                    bool whole) = 0;
   // The window's pixels as 0xRRGGBB, as the pictures put left them; throws std::runtime_error

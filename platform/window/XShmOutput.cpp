@@ -136,6 +136,20 @@ class XShmOutput final : public WindowOutput {
     return size;
   }
 
+  std::optional<PixelRows> InPlace(const Viewport& v, int width, int height, bool whole) override {
+    inPlace_ = false;
+    if (!image_) return std::nullopt;
+    const PixelRows rows = image_->Rows();
+    if (v.scale != 1 || v.x < 0 || v.y < 0 || v.x + width > rows.width ||
+        v.y + height > rows.height)
+      return std::nullopt;
+    AwaitRead();
+    if (whole) Clear();
+    inPlace_ = true;
+    return PixelRows{rows.pixels + static_cast<std::ptrdiff_t>(v.y) * rows.pitch + v.x, width,
+                     height, rows.pitch};
+  }
+
   void Put(const Raster::Frame& picture, const Viewport& v, std::span<const SDL_Rect> rects,
            bool whole) override {
     if (!image_) return;
@@ -143,15 +157,19 @@ class XShmOutput final : public WindowOutput {
     const PixelRows rows = image_->Rows();
     std::vector<SDL_Rect> written;
     if (whole) {
-      for (int y = 0; y < rows.height; ++y)
-        std::fill_n(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.pitch, rows.width, 0u);
-      ScaledCopy(picture, {0, 0, picture.width, picture.height}, v, rows);
+      if (!inPlace_) {
+        Clear();
+        ScaledCopy(picture, {0, 0, picture.width, picture.height}, v, rows);
+      }
       written.push_back({0, 0, rows.width, rows.height});
+    } else if (inPlace_) {
+      for (const SDL_Rect& r : rects) written.push_back({r.x + v.x, r.y + v.y, r.w, r.h});
     } else {
       for (const SDL_Rect& r : rects)
         if (const SDL_Rect to = ScaledCopy(picture, r, v, rows); to.w > 0 && to.h > 0)
           written.push_back(to);
     }
+    inPlace_ = false;
     if (written.empty()) return;
     // Requests are carried out in order: the last one's completion says the server is done
     // with them all.
@@ -179,6 +197,12 @@ class XShmOutput final : public WindowOutput {
   }
 
  private:
+  void Clear() {
+    const PixelRows rows = image_->Rows();
+    for (int y = 0; y < rows.height; ++y)
+      std::fill_n(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.pitch, rows.width, 0u);
+  }
+
   // Until the server has read the last put's pixels the image is not written again. It has
   // nearly always done so by the next frame: its answer is then taken without waiting.
   void AwaitRead() {
@@ -205,6 +229,7 @@ class XShmOutput final : public WindowOutput {
   GC gc_ = nullptr;
   std::unique_ptr<SharedImage> image_;
   bool reading_ = false;  // the server may still be reading the image
+  bool inPlace_ = false;  // the cells for the next Put were drawn straight into the image
 };
 
 // Pixels as the picture's: 0xRRGGBB in 32 bits. SDL gives its window a DirectColor visual

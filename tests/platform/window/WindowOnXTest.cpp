@@ -147,17 +147,26 @@ class FrameTour {
   long long frame_ = 0;
 };
 
+// At the scale the desktop allows, then at scale 1 inside a black border (where the cells can
+// be drawn straight into the window's image).
 TEST_P(WindowOnXTest, ATourOfFramesShowsTheRasterisersPictureOnTheServer) {
   PowerOn();
   VrkTest::FillWithEveryCode();
-  window->ShowFrame(0);
-  ASSERT_EQ(ServerDiffers(0), 0);
   FrameTour tour;
-  for (int step = 0; step < 60; ++step) {
-    const long long frame = tour.Next();
+  long long frame = 0;
+  for (const int scale : {3, 1}) {
+    if (scale == 1) {
+      SDL_SetWindowSize(Sdl(), 720 + 40, 400 + 40);
+      ASSERT_TRUE(AwaitUntil([&] { return window->ReadBack().width == 760; }));
+    }
     window->ShowFrame(frame);
-    ASSERT_EQ(ServerDiffers(frame), 0) << "step " << step;
-    ASSERT_EQ(DifferingCells(frame), std::set<int>{}) << "step " << step;
+    ASSERT_EQ(window->Placement().scale, scale);
+    ASSERT_EQ(ServerDiffers(frame), 0) << "scale " << scale;
+    for (int step = 0; step < 40; ++step) {
+      window->ShowFrame(frame = tour.Next());
+      ASSERT_EQ(ServerDiffers(frame), 0) << "scale " << scale << " step " << step;
+      ASSERT_EQ(DifferingCells(frame), std::set<int>{}) << "scale " << scale << " step " << step;
+    }
   }
 }
 
