@@ -1,8 +1,6 @@
 #include "XShmOutput.h"
 
 #include <SDL_syswm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,85 +8,12 @@
 
 #include "ScaledCopy.h"
 #include "SdlApi.h"
+#include "XShmImage.h"
 #include "XlibApi.h"
 
 namespace Platform::Window {
 
 namespace {
-
-// Set by the error handler while an attach is checked.
-bool attachRefused = false;
-int RefuseAttach(Display*, XErrorEvent*) {
-  attachRefused = true;
-  return 0;
-}
-
-// A shared-memory image attached to the server. The segment is marked for removal as soon as
-// the server has attached it, so it goes with the last process that lets go of it, however
-// this one ends; the object detaches it from both sides.
-class SharedImage {
- public:
-  SharedImage(const XlibApi& x, Display* display) : x_(x), display_(display) {}
-  ~SharedImage() {
-    if (attached_) {
-      x_.XShmDetach(display_, &segment_);
-      x_.XSync(display_, False);  // the server has let go before the memory does
-    }
-    if (segment_.shmaddr) shmdt(segment_.shmaddr);
-    if (image_) {
-      image_->data = nullptr;
-      XDestroyImage(image_);
-    }
-  }
-  SharedImage(const SharedImage&) = delete;
-  SharedImage& operator=(const SharedImage&) = delete;
-
-  // Null when the image cannot be made or the server cannot attach its memory.
-  static std::unique_ptr<SharedImage> Make(const XlibApi& x, Display* display, Visual* visual,
-                                           int depth, int width, int height) {
-    auto made = std::make_unique<SharedImage>(x, display);
-    return made->Attach(visual, depth, width, height) ? std::move(made) : nullptr;
-  }
-
-  XImage* Image() const { return image_; }
-  PixelRows Rows() const {
-    return {reinterpret_cast<std::uint32_t*>(image_->data), image_->width, image_->height,
-            image_->bytes_per_line / 4};
-  }
-
- private:
-  bool Attach(Visual* visual, int depth, int width, int height) {
-    image_ =
-        x_.XShmCreateImage(display_, visual, static_cast<unsigned>(depth), ZPixmap, nullptr,
-                           &segment_, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!image_ || image_->bits_per_pixel != 32 || image_->byte_order != LSBFirst) return false;
-    segment_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * height,
-                            IPC_CREAT | 0600);
-    if (segment_.shmid < 0) return false;
-    void* memory = shmat(segment_.shmid, nullptr, 0);
-    if (memory == reinterpret_cast<void*>(-1)) {
-      shmctl(segment_.shmid, IPC_RMID, nullptr);
-      return false;
-    }
-    segment_.shmaddr = image_->data = static_cast<char*>(memory);
-    segment_.readOnly = False;
-    // A server that cannot reach the segment says so with an error, awaited here once.
-    attachRefused = false;
-    const auto previous = x_.XSetErrorHandler(RefuseAttach);
-    const Status sent = x_.XShmAttach(display_, &segment_);
-    x_.XSync(display_, False);
-    x_.XSetErrorHandler(previous);
-    shmctl(segment_.shmid, IPC_RMID, nullptr);
-    attached_ = sent && !attachRefused;
-    return attached_;
-  }
-
-  const XlibApi& x_;
-  Display* display_;
-  XShmSegmentInfo segment_{};
-  XImage* image_ = nullptr;
-  bool attached_ = false;
-};
 
 // The connection of the output's own: the server's answers to it never wake SDL's wait.
 struct CloseDisplay {
@@ -130,7 +55,7 @@ class XShmOutput final : public WindowOutput {
     if (!image_ || image_->Image()->width != size.width || image_->Image()->height != size.height) {
       AwaitRead();
       image_.reset();
-      image_ = SharedImage::Make(x_, connection_.get(), visual_, depth_, size.width, size.height);
+      image_ = XShmImage::Make(x_, connection_.get(), visual_, depth_, size.width, size.height);
       if (!image_) return {};
     }
     return size;
@@ -227,7 +152,7 @@ class XShmOutput final : public WindowOutput {
   int depth_;
   int completion_;  // the event type of a put's completion
   GC gc_ = nullptr;
-  std::unique_ptr<SharedImage> image_;
+  std::unique_ptr<XShmImage> image_;
   bool reading_ = false;  // the server may still be reading the image
   bool inPlace_ = false;  // the cells for the next Put were drawn straight into the image
 };
