@@ -3,7 +3,6 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "ScaledCopy.h"
