@@ -10,6 +10,11 @@
 // each side's count ends when the server and the program have nothing left to do. The ratio
 // is the window's over xterm's, so below 1 is better; main_thread_us is the part of the
 // window's program_us spent on the thread that draws (the rest is SDL's own threads').
+//
+// On a shared virtual machine the window's side costs more from run to run where the server
+// and the program land on processors that share no cache (the picture is memory both touch):
+// `taskset -c N bench_window` keeps every process of both sides on one processor, and the
+// figures then count the work alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>

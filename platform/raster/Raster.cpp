@@ -104,17 +104,17 @@ struct CellPens {
 // the pixels it stores could otherwise be taken to change it.
 template <int W>
 void DrawCellsOf(const Display& display, const CellFont& font, int first, int count,
-                 const CellLook* looks, Frame& frame) {
+                 const CellLook* looks, std::uint32_t* origin, std::size_t width) {
   count = std::clamp(count, 0, ScreenColumns - first % ScreenColumns);  // the row's end at most
   // Room for a row's cells, as many made as the run has (they need no destruction).
   alignas(CellPens<W>) unsigned char room[ScreenColumns * sizeof(CellPens<W>)];
   auto* pens = reinterpret_cast<CellPens<W>*>(room);
   for (int i = 0; i < count; ++i) new (&pens[i]) CellPens<W>(display, font, looks[i]);
   const int height = display.cellHeight, repeats = display.lineRepeat;
-  const std::size_t width = static_cast<std::size_t>(frame.width);
-  std::uint32_t* out = &frame.pixels[static_cast<std::size_t>(first / ScreenColumns) *
-                                         static_cast<std::size_t>(height * repeats) * width +
-                                     static_cast<std::size_t>(first % ScreenColumns) * W];
+  std::uint32_t* out = origin +
+                       static_cast<std::size_t>(first / ScreenColumns) *
+                           static_cast<std::size_t>(height * repeats) * width +
+                       static_cast<std::size_t>(first % ScreenColumns) * W;
   for (int line = 0; line < height; ++line)
     for (int repeat = 0; repeat < repeats; ++repeat, out += width)
       for (int i = 0; i < count; ++i) pens[i].Line(line, height, out + i * W);
@@ -131,11 +131,17 @@ Ink InkOf(const Display& display, std::uint8_t attr) {
 }
 
 void DrawCells(const Display& display, const CellFont& font, int first, int count,
-               const CellLook* looks, Frame& frame) {
+               const CellLook* looks, std::uint32_t* origin, std::size_t pitch) {
   if (display.cellWidth == 9)
-    DrawCellsOf<9>(display, font, first, count, looks, frame);
+    DrawCellsOf<9>(display, font, first, count, looks, origin, pitch);
   else
-    DrawCellsOf<8>(display, font, first, count, looks, frame);
+    DrawCellsOf<8>(display, font, first, count, looks, origin, pitch);
+}
+
+void DrawCells(const Display& display, const CellFont& font, int first, int count,
+               const CellLook* looks, Frame& frame) {
+  DrawCells(display, font, first, count, looks, frame.pixels.data(),
+            static_cast<std::size_t>(frame.width));
 }
 
 void DrawCell(const Display& display, const CellFont& font, int cell, const CellLook& look,

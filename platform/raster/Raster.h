@@ -2,6 +2,7 @@
 // The window back end and the PNG screenshots both draw through it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,10 @@ void DrawCell(const Display& display, const CellFont& font, int cell, const Cell
 // draws each; none past the row's end.
 void DrawCells(const Display& display, const CellFont& font, int first, int count,
                const CellLook* looks, Frame& frame);
+// The same into pixels laid out as a frame's but pitch pixels from one line to the next, the
+// screen's top left at origin.
+void DrawCells(const Display& display, const CellFont& font, int first, int count,
+               const CellLook* looks, std::uint32_t* origin, std::size_t pitch);
 Frame DrawScreen(const Display& display, const CellFont& font, const Looks& looks);
 
 }  // namespace Platform::Raster

@@ -9,8 +9,9 @@
 #include <vrk/platform/Video.h>
 #include <vrk/platform/VideoWrites.h>
 
-#include "HostWindowSize.h"
 #include "SdlKeys.h"
+#include "SdlSurfaceOutput.h"
+#include "XShmOutput.h"
 #include "platform/Presenter.h"
 
 namespace Platform::Window {
@@ -55,7 +56,13 @@ WindowBackend::WindowBackend(const MachineConfig& config)
   window_.reset(Sdl().SDL_CreateWindow("VRK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        display_.Width() * scale, display_.Height() * scale,
                                        SDL_WINDOW_RESIZABLE));
-  if (!window_ || !Sdl().SDL_GetWindowSurface(window_.get())) throw NoDisplay(Sdl().SDL_GetError());
+  if (!window_) throw NoDisplay(Sdl().SDL_GetError());
+  // On an X server the picture goes out without SDL's round trip at every frame, where the
+  // server can share memory with the program; elsewhere through SDL's surface.
+  output_ = OpenXShmOutput(window_.get());
+  if (!output_) output_ = std::make_unique<SdlSurfaceOutput>(window_.get());
+  if (!output_->Ready()) throw NoDisplay(Sdl().SDL_GetError());
+  xWait_ = XEventWait(window_.get());
   viewport_.scale = scale;
   Resize(display_);
   Sdl().SDL_StartTextInput();
@@ -73,18 +80,13 @@ const Raster::CellFont& WindowBackend::FontFor(int height) {
   return it->second;
 }
 
-// A new picture size (a mode set between colour and monochrome): a surface over the new
-// frame, and the window at the same scale as before.
+// A new picture size (a mode set between colour and monochrome): a new frame, and the window
+// at the same scale as before.
 void WindowBackend::Resize(const Raster::Display& display) {
-  const bool resized = picture_ != nullptr;
+  const bool resized = !frame_.pixels.empty();
   display_ = display;
   frame_ = {display.Width(), display.Height(), {}};
   frame_.pixels.assign(static_cast<std::size_t>(frame_.width) * frame_.height, 0);
-  picture_.reset(Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
-      frame_.pixels.data(), frame_.width, frame_.height, 32,
-      frame_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888));
-  if (!picture_)
-    throw std::runtime_error(std::string("the window's picture: ") + Sdl().SDL_GetError());
   if (resized)
     Sdl().SDL_SetWindowSize(window_.get(), display.Width() * viewport_.scale,
                             display.Height() * viewport_.scale);
@@ -120,8 +122,9 @@ void WindowBackend::ShowFrame(long long frame) {
 // the display; an unchanged picture is not put out at all.
 void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
                          long long frame) {
-  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
-  if (!surface) return;  // a window being resized has none for a moment: drawn when it has
+  if (!output_->Ready()) return;  // a window being resized can have none for a moment
+  const bool whole = redraw_;
+  if (whole && !Place()) return;
   if (snowFrame_ >= 0 && frame > snowFrame_) snow_.clear();
   if (!snow_.empty()) snowFrame_ = frame;
   Raster::Looks looks;
@@ -130,12 +133,12 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
     looks[s.cell].attr = s.attr;
     looks[s.cell].snow = s.bits;
   }
-  const bool whole = redraw_;
-  if (whole) {
-    Place(surface);
-    Sdl().SDL_FillRect(surface, nullptr, 0);
-  }
   const Raster::CellFont& font = FontFor(display_.cellHeight);
+  // Cells go straight into the window's image where it allows, else into the picture.
+  const std::optional<PixelRows> inPlace =
+      output_->InPlace(viewport_, display_.Width(), display_.Height(), whole);
+  std::uint32_t* const origin = inPlace ? inPlace->pixels : frame_.pixels.data();
+  const std::size_t pitch = static_cast<std::size_t>(inPlace ? inPlace->pitch : frame_.width);
   std::vector<SDL_Rect> spans;
   for (int row = 0; row < ScreenRows; ++row) {
     int first = -1, last = -1;
@@ -146,7 +149,7 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
       if (changed && run < 0) run = column;
       if (changed || run < 0) continue;
       const int from = row * ScreenColumns + run;
-      Raster::DrawCells(display_, font, from, column - run, &looks[from], frame_);
+      Raster::DrawCells(display_, font, from, column - run, &looks[from], origin, pitch);
       if (first < 0) first = run;
       last = column - 1;
       run = -1;
@@ -157,50 +160,27 @@ void WindowBackend::Draw(std::span<const std::uint8_t, VideoBytes> video, const 
   }
   shown_ = looks;
   redraw_ = false;
-  Blit(surface, spans, whole);
+  output_->Put(frame_, viewport_, spans, whole);
 }
 
-// The picture goes where the window really is: SDL's surface can be larger than the window
-// (a switch to full screen that no window manager carried out), and what lies past the window's
-// edge is never seen.
-void WindowBackend::Place(const SDL_Surface* surface) {
-  int width = surface->w, height = surface->h;
-  if (std::optional<HostSize> host = HostWindowSize(window_.get())) {
-    width = std::min(width, host->width);
-    height = std::min(height, host->height);
+// The picture goes where the window really is, at the largest whole scale that fits. Where
+// the shared image cannot follow the window's size, SDL's surface draws from then on; false
+// when that has no surface either.
+bool WindowBackend::Place() {
+  std::optional<HostSize> size = output_->Size();
+  if (!size) {
+    output_ = std::make_unique<SdlSurfaceOutput>(window_.get());
+    if (!output_->Ready() || !(size = output_->Size())) return false;
   }
+  const int width = size->width, height = size->height;
   const int scale = std::max(1, std::min(width / display_.Width(), height / display_.Height()));
   viewport_ = {(width - display_.Width() * scale) / 2, (height - display_.Height() * scale) / 2,
                scale};
-}
-
-// The picture's rectangles, scaled into the window and put on the display: only they, or the
-// whole window with its black border.
-void WindowBackend::Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, bool whole) {
-  for (SDL_Rect& r : rects) {
-    SDL_Rect from = r;
-    r = {viewport_.x + r.x * viewport_.scale, viewport_.y + r.y * viewport_.scale,
-         r.w * viewport_.scale, r.h * viewport_.scale};
-    Sdl().SDL_BlitScaled(picture_.get(), &from, surface, &r);
-  }
-  if (whole)
-    Sdl().SDL_UpdateWindowSurface(window_.get());
-  else if (!rects.empty())
-    Sdl().SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+  return true;
 }
 
 Raster::Frame WindowBackend::ReadBack() {
-  SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window_.get());
-  const SdlSurface shown(
-      surface ? Sdl().SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0) : nullptr);
-  if (!shown) throw std::runtime_error(std::string("the window's pixels: ") + Sdl().SDL_GetError());
-  Raster::Frame out{shown->w, shown->h, {}};
-  for (int y = 0; y < shown->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
-    for (int x = 0; x < shown->w; ++x) out.pixels.push_back(row[x] & 0xFFFFFF);
-  }
-  return out;
+  return output_->ReadBack();
 }
 
 // Snow shows for one frame: while it does, the wait ends at the next.
@@ -215,11 +195,18 @@ void WindowBackend::Await(int timeoutMs, Input& input) {
 
 void WindowBackend::Pump(int timeoutMs, Input& input) {
   SDL_Event e;
-  // SDL waits without end for -1.
-  if (!Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1))) return;
+  if (!NextEvent(timeoutMs, e)) return;
   do {
     Handle(e, input);
   } while (Sdl().SDL_PollEvent(&e));
+}
+
+// On X11 the window waits on SDL's connection itself (XEventWait.h) and only takes SDL's
+// events; elsewhere SDL waits, without end for -1. Either may return early.
+bool WindowBackend::NextEvent(int timeoutMs, SDL_Event& e) {
+  if (!xWait_.Usable()) return Sdl().SDL_WaitEventTimeout(&e, std::max(timeoutMs, -1));
+  if (Sdl().SDL_PollEvent(&e)) return true;
+  return timeoutMs != 0 && xWait_.Wait(timeoutMs) && Sdl().SDL_PollEvent(&e);
 }
 
 void WindowBackend::Handle(const SDL_Event& e, Input& input) {

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 
 #include "SdlApi.h"
 #include "Speaker.h"
+#include "WindowOutput.h"
+#include "XEventWait.h"
 #include "platform/raster/Raster.h"
 
 namespace Platform::Window {
@@ -26,12 +29,6 @@ namespace Platform::Window {
 // The display the environment names, as NAME=value (WAYLAND_DISPLAY, DISPLAY, then
 // SDL_VIDEODRIVER); empty when it names none.
 std::string NamedDisplay();
-
-// Where the screen's picture lies in the window: scaled by a whole number, centred, black
-// around it.
-struct Viewport {
-  int x = 0, y = 0, scale = 1;
-};
 
 class WindowBackend : public Backend {
  public:
@@ -72,8 +69,8 @@ class WindowBackend : public Backend {
   void Resize(const Raster::Display& display);
   void Draw(std::span<const std::uint8_t, VideoBytes> video, const CursorState& cursor,
             long long frame);
-  void Place(const SDL_Surface* surface);
-  void Blit(SDL_Surface* surface, std::vector<SDL_Rect>& rects, bool whole);
+  bool Place();
+  bool NextEvent(int timeoutMs, SDL_Event& e);
   void Handle(const SDL_Event& e, Input& input);
   void Key(const SDL_KeyboardEvent& key, Input& input);
   void Button(const SDL_MouseButtonEvent& button, Input& input);
@@ -85,7 +82,8 @@ class WindowBackend : public Backend {
   MachineConfig config_;
   SdlSubsystem videoSystem_;  // ends after the window and the picture
   SdlWindow window_;
-  SdlSurface picture_;  // over frame_
+  std::unique_ptr<WindowOutput> output_;  // ends before the window
+  XEventWait xWait_;
   Speaker speaker_;
   std::map<int, Raster::CellFont> fonts_;
   Raster::Display display_{};

@@ -26,7 +26,7 @@ bool XToolsInstalled() {
 }
 
 // Xvfb writes the display number it took to the descriptor -displayfd names, once it is ready.
-XServer::XServer() {
+XServer::XServer(const std::string& screen, const std::vector<std::string>& options) {
   int fds[2];
   if (pipe(fds) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -34,10 +34,13 @@ XServer::XServer() {
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", 0, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-  const std::string fd = std::to_string(fds[1]);
-  const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                        "1024x768x24", "-nolisten",  "tcp",      nullptr};
-  int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  std::vector<std::string> args = {
+      "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"};
+  args.insert(args.end(), options.begin(), options.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {

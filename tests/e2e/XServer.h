@@ -18,8 +18,10 @@ bool XToolsInstalled();
 
 class XServer {
  public:
-  // Starts Xvfb on a display number it picks itself; Display() is empty if it did not start.
-  XServer();
+  // Starts Xvfb on a display number it picks itself, with one screen of this size and the
+  // options given (such as "-extension", "MIT-SHM"); Display() is empty if it did not start.
+  explicit XServer(const std::string& screen = "1024x768x24",
+                   const std::vector<std::string>& options = {});
   ~XServer();  // stops it
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
