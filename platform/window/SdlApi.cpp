@@ -10,6 +10,8 @@ namespace {
 
 // The library's run-time name on every Linux distribution, then the development link.
 constexpr const char* SdlLibraries[] = {"libSDL2-2.0.so.0", "libSDL2.so"};
+// The Debian package that installs the first.
+constexpr const char* SdlPackage = "libsdl2-2.0-0";
 
 // The functions, or why they are not there.
 struct Loaded {
@@ -20,10 +22,14 @@ struct Loaded {
 Loaded Load() {
   Loaded loaded;
   void* library = nullptr;
-  for (const char* name : SdlLibraries)
+  std::string why;  // the run-time name's failure: the development link is a fallback
+  for (const char* name : SdlLibraries) {
     if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (const char* error = dlerror(); why.empty() && error) why = error;
+  }
   if (!library) {
-    loaded.error = std::string("the SDL2 library does not load (") + dlerror() + ")";
+    loaded.error =
+        "the SDL2 library does not load (" + why + "); on Debian: apt-get install " + SdlPackage;
     return loaded;
   }
   // Kept loaded for the process's lifetime: SDL's threads and handlers may outlive a window.
