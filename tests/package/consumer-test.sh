@@ -140,7 +140,8 @@ case $route in
       grep -q '^Open http://127\.0\.0\.1:[0-9]*/?t=[0-9a-f]\{32\} in a browser\.$' "$work/stderr" ||
         fail "${program##*/} did not say where it serves: $(cat "$work/stderr")"
       status=0
-      "$source_dir/tests/package/without-libwebsockets-test.sh" "$program" || status=$?
+      "$source_dir/tests/package/without-library-test.sh" browser libwebsockets libwebsockets17 \
+        "$program" || status=$?
       [[ $status == 0 || $status == 77 ]] || fail "${program##*/} without libwebsockets"
     done
     ;;
