@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
-struct _XDisplay;
+// Xlib's Display, declared by the name Xlib gives it so that its header's macros stay out of
+// the window's other files.
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Platform::Window {
 
