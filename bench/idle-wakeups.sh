@@ -65,7 +65,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   window=$!
   sleep 1
   if kill -0 "$window" 2>/dev/null; then
-    xkey() { xdotool search --pid "$window" windowfocus --sync key "$1" 2>/dev/null || xdotool key "$1"; }
+    # The window by its title: search takes a pattern before the commands chained to it.
+    xkey() { xdotool search --pid "$window" --name VRK windowfocus --sync key "$1" 2>/dev/null || xdotool key "$1"; }
     xdotool key space
     measure window "$window" xkey
     kill "$window"
