@@ -3,16 +3,10 @@
 "use strict";
 
 const assert = require("node:assert");
-const { test, before, after } = require("node:test");
-const { Demo, launchBrowser, reference, expectPicture, openTab, walk } = require("./support.js");
+const { test } = require("node:test");
+const { Demo, useBrowser, reference, expectPicture, openTab, walk } = require("./support.js");
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = useBrowser();
 
 // Every page of the demo, in vrkplay's events; the window page's show runs by itself.
 const Tour = [
@@ -30,7 +24,7 @@ const Tour = [
 test("the title page and the main menu are the rasteriser's pictures", async () => {
   const demo = await Demo.start();
   try {
-    const page = await openTab(browser, demo.url);
+    const page = await openTab(browser(), demo.url);
     await expectPicture(page, reference([], demo.cwd), "the title page");
     await walk(page, ["Enter"], demo.cwd);
   } finally {
@@ -41,7 +35,7 @@ test("the title page and the main menu are the rasteriser's pictures", async () 
 test("the mouse's motion moves the highlight as on the headless machine", async () => {
   const demo = await Demo.start();
   try {
-    const page = await openTab(browser, demo.url);
+    const page = await openTab(browser(), demo.url);
     await walk(page, ["Enter", "mouse:0,3", "mouse:0,2", "mouse:0,-1"], demo.cwd);
   } finally {
     await demo.stop();
@@ -51,7 +45,7 @@ test("the mouse's motion moves the highlight as on the headless machine", async 
 test("the whole tour, and quitting reaches the page and ends the demo with 0", async () => {
   const demo = await Demo.start();
   try {
-    const page = await openTab(browser, demo.url);
+    const page = await openTab(browser(), demo.url);
     const done = await walk(page, Tour, demo.cwd);
     await walk(page, ["F9"], demo.cwd, done);
     await page.waitForFunction(() => document.body.dataset.ended !== undefined);
@@ -66,7 +60,7 @@ test("the whole tour, and quitting reaches the page and ends the demo with 0", a
 test("the speaker sounds through Web Audio once the page has had a key, and the end's status shows", async () => {
   const program = await Demo.start([], { program: process.env.VRK_TONE_PROGRAM });
   try {
-    const context = await browser.newContext();
+    const context = await browser().newContext();
     // A recording stand-in for the browser's audio: the oscillators made, their wave and
     // frequency, and whether each is sounding.
     await context.addInitScript(() => {

@@ -9,16 +9,10 @@ const http = require("node:http");
 const https = require("node:https");
 const os = require("node:os");
 const path = require("node:path");
-const { test, before, after } = require("node:test");
-const { Demo, launchBrowser, reference, expectPicture } = require("./support.js");
+const { test } = require("node:test");
+const { Demo, useBrowser, reference, expectPicture } = require("./support.js");
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = useBrowser();
 
 // A WebSocket handshake by hand: the status it is answered with, and any bytes after it.
 function handshake(demo, { token, origin, transport = http, port = demo.port }) {
@@ -139,7 +133,7 @@ test("--tls serves the page and its WebSocket over TLS", async () => {
     assert.strictEqual((await handshake(demo, { token, origin: `http://127.0.0.1:${demo.port}`,
                                                 transport: https })).status, 403,
                        "the plain page's Origin is not the TLS page's");
-    const context = await browser.newContext({ ignoreHTTPSErrors: true, viewport: { width: 800, height: 450 } });
+    const context = await browser().newContext({ ignoreHTTPSErrors: true, viewport: { width: 800, height: 450 } });
     const page = await context.newPage();
     await page.clock.install();
     await page.clock.pauseAt(Date.now() + 60000);

@@ -5,17 +5,11 @@
 
 const assert = require("node:assert");
 const net = require("node:net");
-const { test, before, after } = require("node:test");
-const { Demo, launchBrowser, reference, expectPicture, openTab, act, canvasPng } =
+const { test } = require("node:test");
+const { Demo, useBrowser, reference, expectPicture, openTab, act, canvasPng } =
   require("./support.js");
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = useBrowser();
 
 // A TCP relay to the demo that the test can cut: every connection through it drops, and new
 // ones are refused until it is mended.
@@ -56,8 +50,8 @@ class Relay {
 test("two tabs show one machine and either types into it", async () => {
   const demo = await Demo.start();
   try {
-    const first = await openTab(browser, demo.url);
-    const second = await openTab(browser, demo.url);
+    const first = await openTab(browser(), demo.url);
+    const second = await openTab(browser(), demo.url);
     await act(first, "Enter");
     await expectPicture(second, reference(["Enter"], demo.cwd), "the second tab, after the first typed");
     await act(second, "Down");
@@ -72,8 +66,8 @@ test("a tab cut off while the screen changed comes back to the new screen", asyn
   const relay = new Relay(demo.port);
   try {
     const relayed = `http://127.0.0.1:${await relay.listen()}/?t=${new URL(demo.url).searchParams.get("t")}`;
-    const away = await openTab(browser, relayed);
-    const other = await openTab(browser, demo.url);
+    const away = await openTab(browser(), relayed);
+    const other = await openTab(browser(), demo.url);
     relay.cutAll();
     await away.waitForFunction(() => document.body.dataset.state === "lost");
     const before = await canvasPng(away);
@@ -100,14 +94,14 @@ test("a viewing tab sees the machine but cannot type into it", async () => {
     assert.ok(demo.viewUrl, "a second address for watching");
     assert.notStrictEqual(new URL(demo.viewUrl).searchParams.get("t"),
                           new URL(demo.url).searchParams.get("t"));
-    const viewer = await openTab(browser, demo.viewUrl);
+    const viewer = await openTab(browser(), demo.viewUrl);
     assert.match(await viewer.locator("#notice").textContent(), /cannot type/);
     const title = reference([], demo.cwd);
     await act(viewer, "Enter");
     await act(viewer, "F9");
     await new Promise((resolve) => setTimeout(resolve, 500));
     await expectPicture(viewer, title, "the viewing tab, after it pressed keys");
-    const typer = await openTab(browser, demo.url);
+    const typer = await openTab(browser(), demo.url);
     await expectPicture(typer, title, "the typing tab: the viewer's keys went nowhere");
     await act(typer, "Enter");
     await expectPicture(viewer, reference(["Enter"], demo.cwd), "the viewing tab, after the other typed");
@@ -119,14 +113,14 @@ test("a viewing tab sees the machine but cannot type into it", async () => {
 test("--each gives every tab a machine of its own, up to --max-sessions", async () => {
   const demo = await Demo.start(["--each", "--max-sessions", "2"]);
   try {
-    const first = await openTab(browser, demo.url);
-    const second = await openTab(browser, demo.url);
+    const first = await openTab(browser(), demo.url);
+    const second = await openTab(browser(), demo.url);
     await act(first, "Enter");
     await expectPicture(first, reference(["Enter"], demo.cwd), "the first tab's machine");
     await new Promise((resolve) => setTimeout(resolve, 300));
     await expectPicture(second, reference([], demo.cwd), "the second tab's machine, untouched");
 
-    const third = await (await browser.newContext()).newPage();
+    const third = await (await browser().newContext()).newPage();
     const response = await third.goto(demo.url);
     assert.strictEqual(response.status(), 503);
     assert.match(await third.textContent("body"), /Busy/);
@@ -148,7 +142,7 @@ test("--each gives every tab a machine of its own, up to --max-sessions", async 
 test("with --each a viewing tab's own session takes no keys from it", async () => {
   const demo = await Demo.start(["--each", "--view-token"]);
   try {
-    const viewer = await openTab(browser, demo.viewUrl);
+    const viewer = await openTab(browser(), demo.viewUrl);
     assert.match(await viewer.locator("#notice").textContent(), /cannot type/);
     await act(viewer, "Enter");
     await new Promise((resolve) => setTimeout(resolve, 500));

@@ -7,6 +7,7 @@ const { spawn, execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
+const { before, after } = require("node:test");
 const { chromium } = require("playwright-core");
 
 const demoPath = process.env.VRK_DEMO;
@@ -18,6 +19,19 @@ function launchBrowser() {
     executablePath: process.env.VRK_CHROMIUM,
     args: root ? ["--no-sandbox"] : [],
   });
+}
+
+// One Chromium for a test file's tests: launched before the first, closed after the last. The
+// function returned gives it.
+function useBrowser() {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser.close();
+  });
+  return () => browser;
 }
 
 // A directory of its own, with the files the directory page lists.
@@ -187,6 +201,6 @@ async function walk(page, events, cwd, done = []) {
 }
 
 module.exports = {
-  Demo, launchBrowser, tourDirectory, reference, differences, expectPicture, canvasPng, openTab,
+  Demo, launchBrowser, useBrowser, tourDirectory, reference, differences, expectPicture, canvasPng, openTab,
   act, walk, moveBy,
 };
