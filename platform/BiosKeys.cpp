@@ -120,4 +120,20 @@ std::optional<KeyStroke> CtrlOf(KeyStroke plain) {
   return std::nullopt;
 }
 
+std::optional<KeyStroke> HostKeyStroke(const HostKey& key) {
+  const Modifiers mods = key.mods;
+  if (key.grey) return Extended(*key.grey, mods);
+  if (key.keypad && key.numLock == mods.shift)
+    return Extended(*key.keypad, {.alt = mods.alt, .ctrl = mods.ctrl});
+  if (key.editing) {
+    if (mods.alt) return AltOf(*key.editing);
+    if (mods.ctrl && *key.editing == 13) return KeyStroke{10, 0x1C};  // Ctrl-Enter: line feed
+    return Typed(*key.editing);
+  }
+  if (!key.ascii) return std::nullopt;
+  if (mods.ctrl) return ControlOf(*key.ascii);
+  if (mods.alt) return AltOf(*key.ascii);
+  return std::nullopt;
+}
+
 }  // namespace Platform

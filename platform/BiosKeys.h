@@ -60,4 +60,20 @@ std::optional<KeyStroke> AltOf(std::uint8_t ascii);
 // Ctrl held with a plain extended key (an arrow, Home, PgUp ...), if it is one.
 std::optional<KeyStroke> CtrlOf(KeyStroke plain);
 
+// A host's key as a back end finds it in its own tables: a grey key (cursor, editing, function
+// key or Tab), a keypad cursor key, Enter, Esc or Backspace as their characters, or the
+// printable ASCII character the key types on the host's layout; with its modifiers.
+struct HostKey {
+  std::optional<NamedKey> grey, keypad;
+  std::optional<std::uint8_t> editing, ascii;
+  Modifiers mods;
+  bool numLock = false;
+};
+
+// The keystroke of a host's key pressed: a grey key with its modifiers; a keypad key where Num
+// Lock and Shift agree (otherwise it types its digit, as text); Enter, Esc and Backspace, with
+// Alt, and Ctrl-Enter's line feed; Ctrl or Alt with a character. Empty for the keys that type
+// text and for the keys the PC has no stroke for.
+std::optional<KeyStroke> HostKeyStroke(const HostKey& key);
+
 }  // namespace Platform

@@ -52,9 +52,9 @@ std::optional<std::uint8_t> EditingOf(std::string_view code) {
 }
 
 // The key's character when it is one printable ASCII character.
-std::optional<char> AsciiOf(std::string_view key) {
+std::optional<std::uint8_t> AsciiOf(std::string_view key) {
   if (key.size() != 1 || key[0] < ' ' || key[0] >= 127) return std::nullopt;
-  return key[0];
+  return static_cast<std::uint8_t>(key[0]);
 }
 
 Modifiers ModifiersOf(std::uint8_t bits) {
@@ -66,21 +66,12 @@ Modifiers ModifiersOf(std::uint8_t bits) {
 
 std::optional<KeyStroke> KeyOfCode(std::string_view code, std::string_view key,
                                    std::uint8_t modifiers) {
-  const Modifiers mods = ModifiersOf(modifiers);
-  if (std::optional<NamedKey> named = Find(GreyKeys, code)) return Extended(*named, mods);
-  const bool numLock = (modifiers & NumLockBit) != 0;
-  if (std::optional<NamedKey> pad = Find(KeypadKeys, code); pad && numLock == mods.shift)
-    return Extended(*pad, {.alt = mods.alt, .ctrl = mods.ctrl});
-  if (std::optional<std::uint8_t> ch = EditingOf(code)) {
-    if (mods.alt) return AltOf(*ch);
-    if (mods.ctrl && *ch == 13) return KeyStroke{10, 0x1C};  // Ctrl-Enter: line feed
-    return Typed(*ch);
-  }
-  const std::optional<char> ascii = AsciiOf(key);
-  if (!ascii) return std::nullopt;
-  if (mods.ctrl) return ControlOf(static_cast<std::uint8_t>(*ascii));
-  if (mods.alt) return AltOf(static_cast<std::uint8_t>(*ascii));
-  return std::nullopt;
+  return HostKeyStroke({.grey = Find(GreyKeys, code),
+                        .keypad = Find(KeypadKeys, code),
+                        .editing = EditingOf(code),
+                        .ascii = AsciiOf(key),
+                        .mods = ModifiersOf(modifiers),
+                        .numLock = (modifiers & NumLockBit) != 0});
 }
 
 }  // namespace Platform::Browser

@@ -58,27 +58,24 @@ std::optional<std::uint8_t> EditingOf(SDL_Scancode scancode) {
   }
 }
 
+// The character a key types on the host's layout, when it is ASCII.
+std::optional<std::uint8_t> AsciiOf(SDL_Keycode keycode) {
+  if (keycode <= 0 || keycode >= 127) return std::nullopt;
+  return static_cast<std::uint8_t>(keycode);
+}
+
 }  // namespace
 
 std::optional<KeyStroke> KeyOf(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 mod) {
-  // The right Alt is AltGr on most layouts but the US one: the characters it types come as
-  // text, so it is not taken for Alt.
-  const Modifiers mods{.shift = (mod & KMOD_SHIFT) != 0,
-                       .alt = (mod & KMOD_LALT) != 0,
-                       .ctrl = (mod & KMOD_CTRL) != 0};
-  if (std::optional<NamedKey> named = NamedOf(scancode)) return Extended(*named, mods);
-  const bool numLock = (mod & KMOD_NUM) != 0;
-  if (std::optional<NamedKey> pad = Find(KeypadKeys, scancode); pad && numLock == mods.shift)
-    return Extended(*pad, {.alt = mods.alt, .ctrl = mods.ctrl});
-  if (std::optional<std::uint8_t> ch = EditingOf(scancode)) {
-    if (mods.alt) return AltOf(*ch);
-    if (mods.ctrl && *ch == 13) return KeyStroke{10, 0x1C};  // Ctrl-Enter: line feed
-    return Typed(*ch);
-  }
-  if (keycode <= 0 || keycode >= 127) return std::nullopt;
-  if (mods.ctrl) return ControlOf(static_cast<std::uint8_t>(keycode));
-  if (mods.alt) return AltOf(static_cast<std::uint8_t>(keycode));
-  return std::nullopt;
+  // The right Alt is AltGr on most layouts but the US one: it is not taken for Alt.
+  return HostKeyStroke({.grey = NamedOf(scancode),
+                        .keypad = Find(KeypadKeys, scancode),
+                        .editing = EditingOf(scancode),
+                        .ascii = AsciiOf(keycode),
+                        .mods = {.shift = (mod & KMOD_SHIFT) != 0,
+                                 .alt = (mod & KMOD_LALT) != 0,
+                                 .ctrl = (mod & KMOD_CTRL) != 0},
+                        .numLock = (mod & KMOD_NUM) != 0});
 }
 
 }  // namespace Platform::Window
