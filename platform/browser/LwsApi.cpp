@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/RunTimeLibrary.h"
+
 namespace Platform::Browser {
 
 namespace {
@@ -17,19 +19,11 @@ constexpr const char* LwsPackage = "libwebsockets17";
 
 LoadedLws LoadLws(std::span<const char* const> libraries) {
   LoadedLws loaded;
-  void* library = nullptr;
-  const char* loadedName = nullptr;
-  std::string why;  // the first name's failure: the later ones are fallbacks
-  for (const char* name : libraries) {
-    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) {
-      loadedName = name;
-      break;
-    }
-    if (const char* error = dlerror(); why.empty() && error) why = error;
-  }
+  const OpenedLibrary opened = OpenFirstLibrary(libraries);
+  void* library = opened.handle;
   const std::string install = std::string("; on Debian: apt-get install ") + LwsPackage;
   if (!library) {
-    loaded.error = "libwebsockets does not load (" + why + ")" + install;
+    loaded.error = "libwebsockets does not load (" + opened.error + ")" + install;
     return loaded;
   }
   const char* missing = nullptr;
@@ -40,7 +34,7 @@ LoadedLws LoadLws(std::span<const char* const> libraries) {
 #undef VRK_LWS_LOOK_UP
   // Kept loaded for the process's lifetime when whole, as OpenSSL's global state is.
   if (missing) {
-    loaded.error = std::string(loadedName) + " has no " + missing + install;
+    loaded.error = std::string(opened.name) + " has no " + missing + install;
     loaded.api = {};
     dlclose(library);
   }

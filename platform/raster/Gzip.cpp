@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/RunTimeLibrary.h"
+
 namespace Platform::Raster {
 
 namespace {
@@ -22,11 +24,10 @@ struct Zlib {
 // Kept loaded for the process's lifetime, as every font it reads needs it.
 Zlib Load() {
   Zlib z;
-  void* library = nullptr;
-  for (const char* name : ZlibLibraries)
-    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+  const OpenedLibrary opened = OpenFirstLibrary(ZlibLibraries);
+  void* library = opened.handle;
   if (!library) {
-    z.error = std::string("zlib does not load (") + dlerror() + ")";
+    z.error = "zlib does not load (" + opened.error + ")";
     return z;
   }
   z.open = reinterpret_cast<decltype(&::gzopen)>(dlsym(library, "gzopen"));

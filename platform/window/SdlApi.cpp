@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/RunTimeLibrary.h"
+
 namespace Platform::Window {
 
 namespace {
@@ -21,15 +23,11 @@ struct Loaded {
 
 Loaded Load() {
   Loaded loaded;
-  void* library = nullptr;
-  std::string why;  // the run-time name's failure: the development link is a fallback
-  for (const char* name : SdlLibraries) {
-    if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-    if (const char* error = dlerror(); why.empty() && error) why = error;
-  }
+  const OpenedLibrary opened = OpenFirstLibrary(SdlLibraries);
+  void* library = opened.handle;
   if (!library) {
-    loaded.error =
-        "the SDL2 library does not load (" + why + "); on Debian: apt-get install " + SdlPackage;
+    loaded.error = "the SDL2 library does not load (" + opened.error +
+                   "); on Debian: apt-get install " + SdlPackage;
     return loaded;
   }
   // Kept loaded for the process's lifetime: SDL's threads and handlers may outlive a window.
