@@ -15,9 +15,8 @@ MemoryFile::~MemoryFile() {
   close(fd_);
 }
 
-void MemoryFile::Empty() {
-  if (lseek(fd_, 0, SEEK_SET) != 0 || ftruncate(fd_, 0) != 0)
-    throw std::runtime_error("cannot empty the memory file");
+void MemoryFile::Rewind() {
+  if (lseek(fd_, 0, SEEK_SET) != 0) throw std::runtime_error("cannot rewind the memory file");
 }
 
 std::size_t MemoryFile::Size() const {

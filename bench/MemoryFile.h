@@ -1,5 +1,6 @@
-// An in-memory file a frame is written to, emptied before each frame, so that both sides of a
-// comparison pay the same for writing their bytes.
+// An in-memory file a frame is written to, rewound before each frame, so that both sides of a
+// comparison pay the same for writing their bytes. Its pages are kept from one frame to the
+// next: a write costs the call and the copy, not a fresh page.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,8 @@ class MemoryFile {
   MemoryFile& operator=(const MemoryFile&) = delete;
 
   int Fd() const { return fd_; }
-  void Empty();
-  std::size_t Size() const;  // the bytes written since it was last emptied
+  void Rewind();
+  std::size_t Size() const;  // the bytes written since it was last rewound
 
  private:
   int fd_ = -1;

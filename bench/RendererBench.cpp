@@ -11,7 +11,7 @@
 
 #include <vrk/platform/Video.h>
 
-#include "CursesReference.h"
+#include "CursesFrames.h"
 #include "MemoryFile.h"
 #include "platform/terminal/Renderer.h"
 #include "platform/terminal/WriteAll.h"
@@ -71,7 +71,7 @@ class RendererSide {
   void Invalidate() { renderer_.Invalidate(); }
   std::size_t Draw(const Video& screen) {
     out_.clear();
-    file_.Empty();
+    file_.Rewind();
     renderer_.Render(screen, Hidden, out_);
     Platform::Terminal::WriteAll(file_.Fd(), out_);
     return file_.Size();
@@ -83,6 +83,22 @@ class RendererSide {
   std::string out_;
 };
 
+// ncurses likewise, given the cells that changed since its previous frame (all of them when
+// repaintAll).
+class CursesSide {
+ public:
+  std::size_t Draw(const Video& screen, bool repaintAll) {
+    if (repaintAll) curses_.Forget();
+    file_.Rewind();
+    curses_.Draw({screen, Hidden});
+    return file_.Size();
+  }
+
+ private:
+  VrkBench::MemoryFile file_;
+  VrkBench::CursesFrames curses_{file_.Fd()};
+};
+
 void FullRepaint(benchmark::State& state) {
   RendererSide ours(static_cast<int>(state.range(0)));
   Video screen = MenuScreen(1);
@@ -92,8 +108,7 @@ void FullRepaint(benchmark::State& state) {
     bytes = ours.Draw(screen);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  VrkBench::MemoryFile file;
-  CursesReference curses(file);
+  CursesSide curses;
   state.counters["vs_ncurses"] =
       static_cast<double>(bytes) / static_cast<double>(curses.Draw(screen, true));
 }
@@ -105,16 +120,14 @@ void HighlightMove(benchmark::State& state) {
   std::size_t bytes = 0, frames = 0;
   for (auto _ : state) bytes += ours.Draw(screens[++frames % 2]);
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
-  VrkBench::MemoryFile file;
-  CursesReference curses(file);
+  CursesSide curses;
   curses.Draw(screens[0], true);
   state.counters["vs_ncurses"] =
       state.counters["bytes"] / static_cast<double>(curses.Draw(screens[1], false));
 }
 
 void NcursesFullRepaint(benchmark::State& state) {
-  VrkBench::MemoryFile file;
-  CursesReference curses(file);
+  CursesSide curses;
   Video screen = MenuScreen(1);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = curses.Draw(screen, true);
@@ -122,8 +135,7 @@ void NcursesFullRepaint(benchmark::State& state) {
 }
 
 void NcursesHighlightMove(benchmark::State& state) {
-  VrkBench::MemoryFile file;
-  CursesReference curses(file);
+  CursesSide curses;
   std::array<Video, 2> screens = {MenuScreen(4), MenuScreen(5)};
   curses.Draw(screens[0], true);
   std::size_t bytes = 0, frames = 0;

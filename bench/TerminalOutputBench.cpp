@@ -6,14 +6,19 @@
 // ncurses', so below 1 is better. Each frame's bytes are counted once all have arrived. Both
 // draw in 16 colours for xterm-256color. Per frame, side by side: our CPU time and ncurses',
 // and of ours the part the renderer takes before the write.
+//
+// The whole tour once more with each side writing its frames to an in-memory file instead: on
+// a pseudo-terminal every frame, whatever makes it, pays the kernel's hand-over of its bytes
+// to the terminal, and this compares what is left, the two ways of making and writing a frame.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <string>
 
-#include "CursesPty.h"
+#include "CursesFrames.h"
+#include "MemoryFile.h"
 #include "PtyDrain.h"
+#include "ThreadCpu.h"
 #include "TourFrames.h"
 #include "platform/terminal/Renderer.h"
 #include "platform/terminal/WriteAll.h"
@@ -27,15 +32,32 @@ const std::vector<VrkBench::TourPage>& Tour() {
   return tour;
 }
 
-double ThreadCpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+using VrkBench::ThreadCpuMicros;
+
+// Where a side's frames go: a pseudo-terminal drained by a reader thread, or an in-memory file
+// rewound after each frame. Settle gives the bytes that have arrived in all.
+int Fd(VrkBench::PtyDrain& pty) {
+  return pty.Slave();
 }
 
-// One side of the comparison: a way to send a frame, its terminal and its tallies.
+struct MemorySink {
+  VrkBench::MemoryFile file;
+  std::size_t total = 0;
+  std::size_t Settle() {
+    total += file.Size();
+    file.Rewind();
+    return total;
+  }
+};
+
+int Fd(MemorySink& memory) {
+  return memory.file.Fd();
+}
+
+// One side of the comparison: a way to send a frame, where it goes and its tallies.
+template <class Sink>
 struct Side {
-  VrkBench::PtyDrain pty;
+  Sink sink;
   double cpu = 0;
   std::size_t bytes = 0;
   std::size_t shown = 0;  // bytes read from the terminal when the last frame was settled
@@ -46,7 +68,7 @@ struct Side {
     double start = ThreadCpuMicros();
     draw();
     double spent = ThreadCpuMicros() - start;
-    std::size_t now = pty.Settle();
+    std::size_t now = sink.Settle();
     std::size_t sent = now - shown;
     shown = now;
     if (counted) cpu += spent, bytes += sent;
@@ -54,6 +76,7 @@ struct Side {
   }
 };
 
+template <class Sink>
 void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
   const auto& tour = Tour();
   std::vector<const Frame*> frames;
@@ -62,10 +85,10 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
   const Frame* before =
       first > 0 && !tour[first - 1].frames.empty() ? &tour[first - 1].frames.back() : nullptr;
 
-  Side ours, theirs;
+  Side<Sink> ours, theirs;
   Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16,
                                               true);  // xterm erases in the colour set
-  VrkBench::CursesPty curses(theirs.pty.Slave());
+  VrkBench::CursesFrames curses(Fd(theirs.sink));
   std::string out;
   double rendering = 0;  // CPU time in the renderer, counted frames only
   bool counting = false;
@@ -75,7 +98,7 @@ void Compare(benchmark::State& state, std::size_t first, std::size_t last) {
       out.clear();
       renderer.Render(f.video, f.cursor, out);
       if (counting) rendering += ThreadCpuMicros() - start;
-      Platform::Terminal::WriteAll(ours.pty.Slave(), out);
+      Platform::Terminal::WriteAll(Fd(ours.sink), out);
     };
   };
   auto draw = [&](const Frame& f) { return [&] { curses.Draw(f); }; };
@@ -146,11 +169,17 @@ void Register() {
   const auto& tour = Tour();
   for (std::size_t p = 0; p < tour.size(); ++p)
     benchmark::RegisterBenchmark(("TerminalOutput/" + tour[p].name).c_str(),
-                                 [p](benchmark::State& s) { Compare(s, p, p); })
+                                 [p](benchmark::State& s) { Compare<VrkBench::PtyDrain>(s, p, p); })
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("TerminalOutput/whole tour",
-                               [n = tour.size()](benchmark::State& s) { Compare(s, 0, n - 1); })
+  benchmark::RegisterBenchmark(
+      "TerminalOutput/whole tour",
+      [n = tour.size()](benchmark::State& s) { Compare<VrkBench::PtyDrain>(s, 0, n - 1); })
+      ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      "TerminalOutput/whole tour, written to memory",
+      [n = tour.size()](benchmark::State& s) { Compare<MemorySink>(s, 0, n - 1); })
       ->Iterations(20)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("TerminalOutput/renderer alone", RendererAlone)

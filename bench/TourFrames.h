@@ -2,23 +2,12 @@
 // cursor each time the program showed the screen, as the terminal back end would send them.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include <vrk/platform/Video.h>
+#include "Frame.h"
 
 namespace VrkBench {
-
-struct Frame {
-  std::array<std::uint8_t, Platform::VideoBytes> video;
-  Platform::CursorState cursor;
-  bool operator==(const Frame& o) const {
-    return video == o.video && cursor.column == o.cursor.column && cursor.row == o.cursor.row &&
-           cursor.top == o.cursor.top && cursor.bottom == o.cursor.bottom;
-  }
-};
 
 struct TourPage {
   std::string name;

@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -32,6 +31,7 @@
 #include <vrk/platform/Registers.h>
 #include <vrk/platform/Video.h>
 
+#include "ThreadCpu.h"
 #include "TourFrames.h"
 #include "XDisplay.h"
 #include "platform/terminal/Renderer.h"
@@ -102,12 +102,6 @@ struct Cost {
   double drawing = 0;              // the program's own thread's part of program
 };
 
-double ThreadCpuNanos() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
 // What a program's wait does in the window: the screen drawn, then the events looked at.
 void ShowAndLook(Platform::Window::WindowBackend& window) {
   window.ShowFrame(window.FrameNow());
@@ -129,7 +123,8 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   // for (SDL's own threads never rest for long).
   const std::vector<pid_t> server = {Server().Pid()};
   VrkBench::AwaitQuiet(server, QuietMs);
-  const Cost start{VrkBench::CpuNanos(getpid()), VrkBench::CpuNanos(server[0]), ThreadCpuNanos()};
+  const Cost start{VrkBench::CpuNanos(getpid()), VrkBench::CpuNanos(server[0]),
+                   VrkBench::ThreadCpuNanos()};
   for (std::size_t i = 1; i < frames.size(); ++i) {
     Load(frames[i]);
     ShowAndLook(window);
@@ -137,7 +132,7 @@ Cost ShowInWindow(const std::vector<Frame>& frames) {
   }
   VrkBench::AwaitQuiet(server, QuietMs);
   return {VrkBench::CpuNanos(getpid()) - start.program,
-          VrkBench::CpuNanos(server[0]) - start.server, ThreadCpuNanos() - start.drawing};
+          VrkBench::CpuNanos(server[0]) - start.server, VrkBench::ThreadCpuNanos() - start.drawing};
 }
 
 // xterm, reading the terminal back end's bytes for the frames through a pipe, likewise.

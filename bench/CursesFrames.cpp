@@ -1,5 +1,5 @@
 #define NCURSES_WIDECHAR 1
-#include "CursesPty.h"
+#include "CursesFrames.h"
 
 #include <curses.h>
 #include <unistd.h>
@@ -32,13 +32,15 @@ int Visibility(const Platform::CursorState& c) {
 
 }  // namespace
 
-CursesPty::CursesPty(int fd) {
+CursesFrames::CursesFrames(int fd) {
   std::setlocale(LC_ALL, "C.UTF-8");
   out_ = fdopen(dup(fd), "w");
   in_ = std::fopen("/dev/null", "r");
   SCREEN* screen = newterm("xterm-256color", out_, in_);
   screen_ = screen;
   set_term(screen);
+  // A file that is no terminal has no size: ncurses would take terminfo's 24 lines.
+  resizeterm(Platform::ScreenRows, Platform::ScreenColumns);
   typeahead(-1);  // every refresh goes out whole: no pending input to break it off for
   start_color();
   for (int pair = 0; pair < 128; ++pair)
@@ -46,7 +48,7 @@ CursesPty::CursesPty(int fd) {
   refresh();
 }
 
-CursesPty::~CursesPty() {
+CursesFrames::~CursesFrames() {
   set_term(static_cast<SCREEN*>(screen_));
   endwin();
   delscreen(static_cast<SCREEN*>(screen_));
@@ -54,13 +56,13 @@ CursesPty::~CursesPty() {
   std::fclose(in_);
 }
 
-void CursesPty::Forget() {
+void CursesFrames::Forget() {
   set_term(static_cast<SCREEN*>(screen_));
   clearok(stdscr, TRUE);
   known_ = false;
 }
 
-void CursesPty::Draw(const Frame& frame) {
+void CursesFrames::Draw(const Frame& frame) {
   set_term(static_cast<SCREEN*>(screen_));
   for (int cell = 0; cell < Platform::ScreenCells; ++cell) {
     if (known_ && frame.video[cell * 2] == last_.video[cell * 2] &&

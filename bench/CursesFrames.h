@@ -1,21 +1,21 @@
-// ncurses drawing frames of video memory onto a pseudo-terminal, as a program built on it
+// ncurses drawing frames of video memory onto a terminal or a file, as a program built on it
 // would: the cells that changed since the previous frame put into the window, then one
 // refresh that sends what changed.
 #pragma once
 
 #include <cstdio>
 
-#include "TourFrames.h"
+#include "Frame.h"
 
 namespace VrkBench {
 
-class CursesPty {
+class CursesFrames {
  public:
-  // An ncurses screen for xterm-256color in 16 colours, writing to the terminal fd.
-  explicit CursesPty(int fd);
-  ~CursesPty();
-  CursesPty(const CursesPty&) = delete;
-  CursesPty& operator=(const CursesPty&) = delete;
+  // An ncurses screen of 80 by 25 for xterm-256color in 16 colours, writing to fd.
+  explicit CursesFrames(int fd);
+  ~CursesFrames();
+  CursesFrames(const CursesFrames&) = delete;
+  CursesFrames& operator=(const CursesFrames&) = delete;
 
   void Draw(const Frame& frame);
   void Forget();  // the terminal's contents are unknown: the next frame is put and sent whole
