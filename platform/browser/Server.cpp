@@ -84,11 +84,15 @@ void ProbeListen(const std::string& address, int port) {
     throw std::runtime_error(address + " is not a numeric address");
   }
   const int fd = socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int on = 1;
-  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&where), size) == 0;
-  const int why = errno;
-  if (fd >= 0) close(fd);
+  bool bound = false;
+  int why = errno;  // the socket's failure, else the bind's
+  if (fd >= 0) {
+    const int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    bound = bind(fd, reinterpret_cast<sockaddr*>(&where), size) == 0;
+    why = errno;
+    close(fd);
+  }
   if (!bound)
     throw std::runtime_error("cannot serve on " + address + ":" + std::to_string(port) + " (" +
                              std::strerror(why) + ")");
