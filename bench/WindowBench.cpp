@@ -31,9 +31,10 @@
 #include <vrk/platform/Registers.h>
 #include <vrk/platform/Video.h>
 
+#include "Processes.h"
 #include "ThreadCpu.h"
 #include "TourFrames.h"
-#include "XDisplay.h"
+#include "XServer.h"
 #include "platform/terminal/Renderer.h"
 #include "platform/terminal/WriteAll.h"
 #include "platform/window/WindowBackend.h"
@@ -81,8 +82,8 @@ using VrkBench::Frame;
 constexpr auto Pace = std::chrono::milliseconds(1);  // between frames, on both sides
 constexpr int QuietMs = 100;  // no CPU for this long: a side has shown all it was given
 
-VrkBench::XDisplay& Server() {
-  static VrkBench::XDisplay server(1024, 768);  // the window at scale 1, as xterm's font is
+const VrkE2e::XServer& Server() {
+  static const VrkE2e::XServer server("1024x768x24");  // the window at scale 1, as xterm's font is
   return server;
 }
 
@@ -111,7 +112,7 @@ void ShowAndLook(Platform::Window::WindowBackend& window) {
 
 // The window shows frames[0], then the rest one by one: what they cost.
 Cost ShowInWindow(const std::vector<Frame>& frames) {
-  setenv("DISPLAY", Server().Name().c_str(), 1);
+  setenv("DISPLAY", Server().Display().c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -144,7 +145,7 @@ Cost ShowInXterm(const std::vector<Frame>& frames) {
   Cost cost;
   {
     VrkBench::Child xterm({"xterm", "-geometry", "80x25", "-u8", "-e", "cat", fifo},
-                          {"DISPLAY=" + Server().Name(), "LC_ALL=C.UTF-8"});
+                          {"DISPLAY=" + Server().Display(), "LC_ALL=C.UTF-8"});
     const int out = open(fifo.c_str(), O_WRONLY);  // once cat in the xterm opens it
     Platform::TerminalOutput::Renderer renderer(Platform::TerminalOutput::ColorDepth::Colors16,
                                                 true);
@@ -172,7 +173,7 @@ Cost ShowInXterm(const std::vector<Frame>& frames) {
 }
 
 void WindowAgainstXterm(benchmark::State& state, const std::vector<Frame>& frames) {
-  if (!Server().Ok() || !VrkBench::OnPath("xterm")) {
+  if (Server().Display().empty() || !VrkBench::OnPath("xterm")) {
     state.SkipWithError("needs Xvfb and xterm");
     return;
   }

@@ -27,6 +27,7 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   const std::string& Display() const { return display_; }
+  pid_t Pid() const { return pid_; }
   // A command run with DISPLAY set to this server.
   CommandResult Run(std::vector<std::string> argv) const;
 

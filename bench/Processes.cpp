@@ -1,4 +1,4 @@
-#include "XDisplay.h"
+#include "Processes.h"
 
 #include <dirent.h>
 #include <signal.h>
@@ -22,13 +22,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return out;
 }
 
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment, int keepFd) {
+pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment) {
   for (char** e = environ; *e; ++e) environment.emplace_back(*e);
   std::vector<char*> args = Pointers(argv), env = Pointers(environment);
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  for (int fd = 3; fd < 256; ++fd)
-    if (fd != keepFd) close(fd);
+  for (int fd = 3; fd < 256; ++fd) close(fd);
   execvpe(args[0], args.data(), env.data());
   _exit(127);
 }
@@ -40,28 +39,6 @@ void Stop(pid_t pid) {
 }
 
 }  // namespace
-
-XDisplay::XDisplay(int width, int height) {
-  int fds[2];
-  if (pipe(fds) != 0) return;
-  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-               {}, fds[1]);
-  close(fds[1]);
-  char number[16] = {};
-  std::size_t got = 0;
-  for (ssize_t n; got < sizeof number - 1 && (n = read(fds[0], number + got, 1)) > 0;) {
-    if (number[got] == '\n') break;
-    ++got;
-  }
-  close(fds[0]);
-  number[got] = 0;
-  if (got > 0) name_ = std::string(":") + number;
-}
-
-XDisplay::~XDisplay() {
-  Stop(pid_);
-}
 
 double CpuNanos(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -93,7 +70,7 @@ void AwaitQuiet(const std::vector<pid_t>& pids, int quietMs) {
 }
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& environment)
-    : pid_(Spawn(argv, environment, -1)) {}
+    : pid_(Spawn(argv, environment)) {}
 
 Child::~Child() {
   Stop(pid_);

@@ -1,5 +1,5 @@
-// An X server of the benchmark's own (Xvfb on a free display) and the CPU time processes
-// spend, for benchmarks that count what showing a frame costs the program and the server.
+// The CPU time processes spend, and programs started beside the benchmark, for benchmarks that
+// count what showing a frame costs a program and the X server.
 #pragma once
 
 #include <sys/types.h>
@@ -8,23 +8,6 @@
 #include <vector>
 
 namespace VrkBench {
-
-class XDisplay {
- public:
-  // Starts Xvfb with one screen of this size; Ok() is false when it does not start.
-  XDisplay(int width, int height);
-  ~XDisplay();
-  XDisplay(const XDisplay&) = delete;
-  XDisplay& operator=(const XDisplay&) = delete;
-
-  bool Ok() const { return pid_ > 0 && !name_.empty(); }
-  const std::string& Name() const { return name_; }  // as DISPLAY takes it: ":N"
-  pid_t Pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 // Nanoseconds all threads of a process have run so far (the scheduler's count, finer than
 // /proc's ticks); 0 for a process that is gone.
